@@ -35,12 +35,11 @@ protected:
         int logId;
         std::string text;
     };
-    std::vector<Line> Capture()
+    void Capture()
     {
         HLogPrint::SetSink([this](int level, int logId, const char*, int, const std::string& text) {
             m_lines.push_back({level, logId, text});
         });
-        return {};
     }
 
     fs::path m_previous;
