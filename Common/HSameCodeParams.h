@@ -1,0 +1,31 @@
+#pragma once
+
+#include "RadioImage.h"
+
+#include <array>
+#include <string>
+
+// The six SAME place codes, six ASCII digits each. No view edits them; they travel from the
+// document to the radio with every download.
+class HSameCodeParams {
+public:
+    static constexpr int kCodeCount = 6;
+    static constexpr int kCodeLength = 6;
+
+    HSameCodeParams();
+
+    // Non-digit bytes read as "0".
+    void Decode(const RadioImage& image);
+    // Non-digit characters are written as "0"; a shorter code is filled with 0x00.
+    void Encode(RadioImage& image) const;
+
+    // Index 0..5; any other index reads empty and is not written.
+    std::string GetCode(int index) const;
+    void SetCode(int index, const std::string& code);
+    // Byte 0x07 bit 7, decoded only.
+    int GetSelectionFlag() const { return m_selectionFlag; }
+
+private:
+    std::array<std::string, kCodeCount> m_codes;
+    int m_selectionFlag = 0;
+};
