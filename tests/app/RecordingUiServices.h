@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "UiServices.h"
+
+// A UI-services stand-in for widget tests: records every message and answers every question and
+// dialog from queues the test fills. An empty queue answers as a user cancelling would.
+class RecordingUiServices : public UiServices {
+public:
+    struct Message {
+        QString text;
+        MessageStyle style;
+    };
+
+    QList<Message> messages;
+    QList<MessageAnswer> answers;       // for questions (Yes/No, Yes/No/Cancel)
+    QStringList openFileNames;          // answers of the open dialog; "" cancels
+    QStringList saveFileNames;          // answers of the save dialog; "" cancels
+    QList<FileDialogRequest> fileRequests;
+    QStringList passwords;              // typed passwords; an empty queue presses Cancel
+    QList<int> productSelections;       // empty queue: the first choice
+    int passwordRequests = 0;
+
+    MessageAnswer ShowMessage(const QString& text, MessageStyle style) override
+    {
+        messages.append({text, style});
+        if (style.buttons == MessageButtons::Ok) {
+            return MessageAnswer::Ok;
+        }
+        if (answers.isEmpty()) {
+            return style.buttons == MessageButtons::YesNoCancel ? MessageAnswer::Cancel : MessageAnswer::No;
+        }
+        return answers.takeFirst();
+    }
+
+    QString AskOpenFileName(const FileDialogRequest& request) override
+    {
+        fileRequests.append(request);
+        return openFileNames.isEmpty() ? QString() : openFileNames.takeFirst();
+    }
+
+    QString AskSaveFileName(const FileDialogRequest& request) override
+    {
+        fileRequests.append(request);
+        return saveFileNames.isEmpty() ? QString() : saveFileNames.takeFirst();
+    }
+
+    bool AskPassword(QString& typed) override
+    {
+        ++passwordRequests;
+        if (passwords.isEmpty()) {
+            return false;
+        }
+        typed = passwords.takeFirst();
+        return true;
+    }
+
+    int AskProductSelection() override
+    {
+        return productSelections.isEmpty() ? 0 : productSelections.takeFirst();
+    }
+
+    QStringList MessageTexts() const
+    {
+        QStringList texts;
+        for (const Message& message : messages) {
+            texts.append(message.text);
+        }
+        return texts;
+    }
+};
