@@ -5,7 +5,7 @@
 #include "views/ViewContext.h"
 
 class HChannelParams;
-class HChannelEntry;
+class HChannelEntryBase;
 
 // The data the frame hands a view when it shows it (UM_VIEW_SHOW).
 //  - items 3 to 7 (channel groups): `table` is the group's channel table, `entryIndex` is -1;
@@ -15,7 +15,7 @@ class HChannelEntry;
 struct ViewShowData {
     HChannelParams* table = nullptr;
     int entryIndex = -1;
-    HChannelEntry* entry = nullptr;
+    HChannelEntryBase* entry = nullptr;
 };
 
 // The contract of every view of the right-hand pane. A view is created once with the others and
