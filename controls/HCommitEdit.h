@@ -1,0 +1,14 @@
+#pragma once
+
+#include "HValueEdit.h"
+
+// An HValueEdit that also commits when it loses the focus, and knows filter 7 (digits and ".").
+class HCommitEdit : public HValueEdit {
+    Q_OBJECT
+public:
+    explicit HCommitEdit(QWidget* parent = nullptr);
+
+protected:
+    std::optional<QChar> FilterCharacter(QChar typed) const override;
+    void focusOutEvent(QFocusEvent* event) override;
+};

@@ -1,0 +1,36 @@
+#include "HFreqEdit.h"
+
+#include "CharacterFilter.h"
+#include "EditAdjustment.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr long long kRasterHz = 25'000;
+constexpr double kHzPerMegahertz = 1'000'000.0;
+
+}  // namespace
+
+HFreqEdit::HFreqEdit(QWidget* parent) : HCommitEdit(parent) {}
+
+std::optional<QChar> HFreqEdit::FilterCharacter(QChar typed) const
+{
+    switch (GetFormat().filter) {
+    case CharFilter::FrequencyLabel:
+        return CharFilter::AcceptsFrequencyLabel(typed) ? std::optional<QChar>(typed) : std::nullopt;
+    case CharFilter::ChannelNumber:
+        return CharFilter::MapChannelNumber(typed);
+    default:
+        return HCommitEdit::FilterCharacter(typed);
+    }
+}
+
+void HFreqEdit::CommitNumber(double shownMegahertz)
+{
+    // Whole Hz first (truncated), then down to the raster; the range clamp follows in SetValue.
+    const double hz = std::clamp(std::trunc(shownMegahertz * kHzPerMegahertz), -9.0e18, 9.0e18);
+    const long long onRaster = static_cast<long long>(hz) / kRasterHz * kRasterHz;
+    SetValue(EditAdjustment::ToStoredExact(static_cast<double>(onRaster) / kHzPerMegahertz, GetFormat()));
+}

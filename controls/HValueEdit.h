@@ -1,0 +1,62 @@
+#pragma once
+
+#include "HEditFormat.h"
+
+#include <QLineEdit>
+
+#include <optional>
+
+// A single-line edit box that filters keystrokes, keeps the typed text apart from its stored value
+// and takes the input over only when committed (Enter). A number is shown in its display unit and
+// format and clamped to the format's range; a text is cut to the maximum length. Nothing typed is
+// ever refused with a message: refused characters are dropped, unreadable numbers become 0.
+// Esc puts the last stored display back.
+class HValueEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit HValueEdit(QWidget* parent = nullptr);
+
+    void SetFormat(const HEditFormat& format);
+    const HEditFormat& GetFormat() const { return m_format; }
+
+    // Stores a value in the stored unit (clamped to the range) and shows it formatted.
+    void SetValue(double value);
+    double GetValue() const { return m_value; }
+
+    // Stores a text and shows it formatted.
+    void SetText(const QString& text);
+    const QString& GetRawText() const { return m_rawText; }
+
+    // What the box showed after the last SetValue or SetText.
+    const QString& GetDisplayText() const { return m_displayText; }
+
+    // Shows accepted letters in upper case, as the channel number box does.
+    void SetUpperCase(bool upperCase) { m_upperCase = upperCase; }
+
+    // Takes over what the user typed, according to the format's kind.
+    void Commit();
+
+protected:
+    // The character to insert for a typed one, or nothing when the box's filter refuses it.
+    virtual std::optional<QChar> FilterCharacter(QChar typed) const;
+    // Numeric commit: the number read from the shown text, in the display unit.
+    virtual void CommitNumber(double shown);
+    // Text commit: the shown text.
+    virtual void CommitText(const QString& shown);
+    // The shown text cut to the maximum length (the whole text when the length is unlimited).
+    QString CutToMaxLength(const QString& text) const;
+
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void InsertFiltered(const QString& typed);
+    QString NumberPart(const QString& shown) const;
+    void Show(const QString& display);
+
+    HEditFormat m_format;
+    double m_value = 0;
+    QString m_rawText;
+    QString m_displayText;
+    bool m_upperCase = false;
+};
