@@ -1,0 +1,24 @@
+#pragma once
+
+#include "CloneRadio.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct SimOptions {
+    std::string imagePath;  // empty: a blank radio, every byte 0xFF
+    std::string savePath;   // empty: nothing is saved
+    CloneRadioSettings radio;
+    int baud = 0;           // 0: no pacing
+    int timeLimitSeconds = 120;
+    bool echo = true;
+    std::optional<std::uint16_t> productNumber;
+    std::optional<bool> specFlag;
+    bool showHelp = false;
+};
+
+// False with a message in `error` for an unknown option or a bad value.
+bool ParseSimOptions(int argc, const char* const* argv, SimOptions& options, std::string& error);
+
+const char* SimUsageText();
