@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HFieldValues.h"
 #include "RadioImage.h"
 
 #include <array>
@@ -28,8 +29,8 @@ public:
     void Encode(RadioImage& image);
 
     // A field number outside 0..4 reads -1 and is not written.
-    int GetValue(int field) const;
-    void SetValue(int field, int value);
+    int GetValue(int field) const { return m_values.Get(field); }
+    void SetValue(int field, int value) { m_values.Set(field, value); }
     const std::string& GetCode() const { return m_code; }
     void SetCode(const std::string& code) { m_code = code; }
 
@@ -37,7 +38,7 @@ public:
     static std::uint16_t BlockChecksum(const RadioImage& image);
 
 private:
-    std::array<int, kFieldCount> m_values{};
+    HFieldValues<kFieldCount> m_values;
     std::array<int, kCodeBytes> m_codeDigits{};
     std::string m_code;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HChoiceDesc.h"
+#include "HFieldValues.h"
 #include "RadioImage.h"
 
 #include <array>
@@ -64,8 +65,8 @@ public:
     void CheckAndEncode(RadioImage& image);
 
     // Plain access to the values; a field number outside 0..22 reads -1 and is not written.
-    int GetValue(int field) const;
-    void SetValue(int field, int value);
+    int GetValue(int field) const { return m_values.Get(field); }
+    void SetValue(int field, int value) { m_values.Set(field, value); }
     // Clears flags A, B and C; called whenever a group enable or a channel enable changes.
     void ClearGroupFlags();
     // True when code is one of the group's stored presets (the fixed ones do not count).
@@ -81,17 +82,19 @@ public:
     const std::vector<HChoiceItem>& GetChoiceItems() const { return m_choiceItems; }
 
 private:
+    struct ChannelRef;
+    ChannelRef Resolve(int group, int code) const;
     bool IsUsableInGroup(int group, int code) const;
-    std::string ChannelTextInGroup(int group, int code) const;
     void ApplyProductRules();
     void EnsureMarineGroupEnabled();
     void DropUnusablePriorityChannels();
     void ReadPresetLists(const RadioImage& image);
     void BuildPresetTexts();
-    void LogPriorityCheck() const;
+    int FirstEnabledMarineGroup() const;
+    void LogUsaPriorityCheck() const;
 
     HImageModel& m_model;
-    std::array<int, kFieldCount> m_values{};
+    HFieldValues<kFieldCount> m_values;
     std::array<std::vector<int>, kMarineGroupCount> m_presets;
     std::array<std::vector<std::string>, kMarineGroupCount> m_presetTexts;
     std::vector<HChoiceItem> m_choiceItems;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HChoiceDesc.h"
+#include "HFieldValues.h"
 #include "RadioImage.h"
 
 #include <array>
@@ -24,15 +25,15 @@ public:
     void Encode(RadioImage& image) const;
 
     // A field number outside 0..3 reads -1 and is not written.
-    int GetValue(int field) const;
-    void SetValue(int field, int value);
+    int GetValue(int field) const { return m_values.Get(field); }
+    void SetValue(int field, int value) { m_values.Set(field, value); }
 
     // "OFF", "1  secs", "2  secs", "3  secs" with the values 0..3, for the scan resume combo.
     const HChoiceDesc& GetScanResumeChoices() const { return m_scanResumeChoices; }
     const std::vector<HChoiceItem>& GetChoiceItems() const { return m_choiceItems; }
 
 private:
-    std::array<int, kFieldCount> m_values{};
+    HFieldValues<kFieldCount> m_values;
     HChoiceDesc m_scanResumeChoices;
     std::vector<HChoiceItem> m_choiceItems;
 };

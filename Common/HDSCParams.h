@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HFieldValues.h"
 #include "RadioImage.h"
 
 #include <array>
@@ -22,15 +23,15 @@ public:
     void Encode(RadioImage& image);
 
     // A field number outside 0..1 reads -1 and is not written.
-    int GetValue(int field) const;
-    void SetValue(int field, int value);
-    void ClearRemain() { m_values[kRemainCount] = 0; }
+    int GetValue(int field) const { return m_values.Get(field); }
+    void SetValue(int field, int value) { m_values.Set(field, value); }
+    void ClearRemain() { m_values.Set(kRemainCount, 0); }
     const std::string& GetMMSI() const { return m_mmsi; }
     // Stores the text and pads it with "0" to at least ten characters.
     void SetMMSI(const std::string& mmsi);
 
 private:
-    std::array<int, kFieldCount> m_values{};
+    HFieldValues<kFieldCount> m_values;
     std::array<int, kMmsiNibbles> m_mmsiDigits{};
     std::string m_mmsi;
 };

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "HChannelTableContext.h"
 #include "RadioImage.h"
 
+#include <array>
 #include <memory>
 
 class HChannelParams;
@@ -22,10 +24,10 @@ inline constexpr int kChannelSettingNotSet = 65535;
 // The six objects are created together, in the order USA, INTL, CANADA, EXP, available groups,
 // WX, and deleted together in the same order. References handed out by the accessors stay valid
 // until the next Rebuild() or the model's end.
-class HImageModel {
+class HImageModel : private HChannelTableContext {
 public:
     HImageModel();
-    ~HImageModel();
+    ~HImageModel() override;
     HImageModel(const HImageModel&) = delete;
     HImageModel& operator=(const HImageModel&) = delete;
 
@@ -70,8 +72,13 @@ public:
     int FixPresetSet2 = 20;        // channel code; kChannelSettingNotSet when not set
 
 private:
+    // What the marine tables ask of the model: the marine channel default and the presets.
+    int GetDefaultChannelIndex() const override { return DefaultChannelIndex; }
+    bool IsPresetChannel(int groupCode, int index) const override;
+
     void CreateObjects();
     void DestroyObjects();
+    std::array<HChannelParams*, 5> TablesInCodecOrder();
 
     std::unique_ptr<RadioImage> m_image;
     std::unique_ptr<HUsaChannelParams> m_usa;
