@@ -1,0 +1,174 @@
+#include "ImageModel.h"
+
+#include "DefaultImages.h"
+#include "HATISParams.h"
+#include "HAvailableChannelParams.h"
+#include "HCanadaChannelParams.h"
+#include "HCommonParams.h"
+#include "HDSCParams.h"
+#include "HExpChannelParams.h"
+#include "HIntlChannelParams.h"
+#include "HSameCodeParams.h"
+#include "HUsaChannelParams.h"
+#include "HWXChannelParams.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+#include <vector>
+
+namespace {
+
+TEST(ImageModel, ChannelTableByGroupCode)
+{
+    HImageModel model;
+    const std::vector<std::pair<int, const HChannelParams*>> expected{
+        {0, &model.Usa()}, {1, &model.Intl()}, {2, &model.Canada()}, {3, &model.WX()}, {4, &model.Exp()},
+        {-1, nullptr},     {5, nullptr}};
+    for (const auto& [groupCode, table] : expected) {
+        EXPECT_EQ(model.ChannelTable(groupCode), table) << groupCode;
+        if (table != nullptr)
+            EXPECT_EQ(table->GetGroupCode(), groupCode);
+    }
+}
+
+TEST(ImageModel, CopyDefaultImageReplacesTheWholeImage)
+{
+    HImageModel model;
+    model.Image().fill(0xAB);
+    model.CopyDefaultImage(kProductType62B);
+    EXPECT_EQ(model.Image(), *BuiltInDefaultImage(kProductType62B));
+    model.CopyDefaultImage(0);
+    EXPECT_EQ(model.Image(), RadioImage{});
+}
+
+TEST(ImageModel, RebuildStartsFromZeroImageAndFieldDefaults)
+{
+    HImageModel model;
+    model.CopyDefaultImage(kProductType62A);
+    model.DecodeAllParams();
+    model.AvailableChannel().SetValue(HAvailableChannelParams::kUsaPriority, 3);
+    model.Rebuild();
+    EXPECT_EQ(model.Image(), RadioImage{});
+    EXPECT_EQ(model.AvailableChannel().GetValue(HAvailableChannelParams::kUsaPriority), 20);
+    EXPECT_EQ(model.AvailableChannel().GetPresetList(0), std::vector<int>(10, HAvailableChannelParams::kNoPreset));
+    EXPECT_EQ(model.Usa().GetGroupCode(), 0);
+}
+
+TEST(ImageModel, CurrentChannelFollowsTheMarineChannelDefault)
+{
+    struct Case {
+        int defaultChannelIndex;
+        int written;  // USA "16" is index 20; the lowest enabled USA channel is "01A", index 1
+    };
+    for (const Case c : {Case{20, 20}, Case{0, 1}, Case{9, 9}, Case{82, 1}, Case{kChannelSettingNotSet, 1}}) {
+        SCOPED_TRACE(c.defaultChannelIndex);
+        HImageModel model;
+        model.DefaultChannelIndex = c.defaultChannelIndex;
+        model.CopyDefaultImage(kProductType62A);
+        model.DecodeAllParams();
+        model.EncodeAllParams();
+        EXPECT_EQ(model.Image()[0x08], c.written);
+    }
+}
+
+// The bits that some parameter object may write; every other bit of the image travels unchanged.
+struct CoveredBytes {
+    int offset;
+    int count;
+    std::uint8_t mask;
+};
+
+const std::vector<CoveredBytes> kCoveredAreas{
+    {0x0002, 2, 0xFF},    // ATIS block checksum
+    {0x0007, 1, 0x80},    // selection flag (never written)
+    {0x0008, 1, 0xFF},    // current channel index
+    {0x0014, 3, 0xFF},    // priority channels
+    {0x0018, 1, 0x08},    // weather flag
+    {0x0019, 1, 0xC8},    // group flags
+    {0x002F, 1, 0x20},    // common flag
+    {0x0030, 1, 0x07},    // common value
+    {0x0031, 1, 0x1F},    // current group, scan resume time, priority flag
+    {0x0034, 1, 0xF8},    // group enables
+    {0x0035, 1, 0xFF},    // TX TOT and status icons
+    {0x0036, 1, 0xF0},    // ATIS groups
+    {0x0037, 36, 0xFF},   // SAME codes
+    {0x0061, 40, 0xFF},   // scan memory bitmaps
+    {0x0089, 60, 0xFF},   // stored presets
+    {0x0101, 38, 0xFF},   // duplex bitmaps
+    {0x0127, 143, 0xFF},  // 4-bit arrays
+    {0x01C0, 0x102C - 0x01C0, 0xFF},  // name records
+    {0x1131, 5, 0xFF},    // ATIS code
+    {0x1140, 6, 0xFF},    // DSC remaining count and MMSI
+};
+
+// Inside the channel records only these bits belong to fields.
+struct RecordArea {
+    int offset;
+    int count;
+    std::array<std::uint8_t, 8> masks;
+};
+
+const std::vector<RecordArea> kRecordAreas{
+    {0x2080, 82, {0x07, 0xFD, 0x0F, 0xFF, 0x7F, 0xFF, 0x7F, 0xFF}},  // marine: three enables and powers
+    {0x2310, 40, {0x27, 0xFD, 0x0F, 0xFF, 0x7F, 0xFF, 0x7F, 0xFF}},  // EXP: enable and its copies
+    {0x2480, 10, {0x10, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},  // weather: only the enable is written
+};
+
+std::array<std::uint8_t, kRadioImageSize> CoveredMasks()
+{
+    std::array<std::uint8_t, kRadioImageSize> masks{};
+    for (const CoveredBytes& area : kCoveredAreas)
+        std::fill_n(masks.begin() + area.offset, area.count, area.mask);
+    for (const RecordArea& area : kRecordAreas) {
+        for (int record = 0; record < area.count; ++record)
+            std::copy(area.masks.begin(), area.masks.end(), masks.begin() + area.offset + 8 * record);
+    }
+    return masks;
+}
+
+// One pass of every parameter class over the image, as a save followed by a download does it.
+void DecodeAndEncodeEverything(HImageModel& model)
+{
+    RadioImage& image = model.Image();
+    HCommonParams common;
+    HATISParams atis;
+    HDSCParams dsc;
+    HSameCodeParams same;
+    model.DecodeAllParams();
+    common.Decode(image);
+    atis.Decode(image);
+    dsc.Decode(image);
+    same.Decode(image);
+    model.EncodeAllParams();
+    common.Encode(image);
+    dsc.Encode(image);
+    atis.Encode(image);
+    same.Encode(image);
+}
+
+TEST(ImageModel, RandomImagesKeepEveryUncoveredBit)
+{
+    const std::array<std::uint8_t, kRadioImageSize> covered = CoveredMasks();
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<int> byte(0, 255);
+    const std::array<int, 4> defaultChannels{20, 0, 81, kChannelSettingNotSet};
+    for (int run = 0; run < 200; ++run) {
+        SCOPED_TRACE(run);
+        HImageModel model;
+        model.ProductType = run % 2 == 0 ? kProductType62A : kProductType62B;
+        model.DefaultChannelIndex = defaultChannels[run % defaultChannels.size()];
+        for (std::uint8_t& b : model.Image())
+            b = static_cast<std::uint8_t>(byte(random));
+        const RadioImage original = model.Image();
+
+        DecodeAndEncodeEverything(model);
+        for (std::size_t offset = 0; offset < original.size(); ++offset) {
+            ASSERT_EQ((original[offset] ^ model.Image()[offset]) & ~covered[offset], 0)
+                << "offset 0x" << std::hex << offset;
+        }
+    }
+}
+
+}  // namespace
