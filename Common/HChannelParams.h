@@ -83,8 +83,8 @@ protected:
     // Runs before the entries are written. By default a table with no enabled channel gets
     // channel 0 enabled; the marine tables choose the current channel here instead.
     virtual void PrepareEncode(const RadioImage& image);
-    // Enables channel 0 when no channel is enabled; true when it did.
-    bool EnableFirstWhenNoneEnabled();
+    // Enables channel 0 when no channel is enabled.
+    void EnableFirstWhenNoneEnabled();
     void SelectChannel(int index) { m_selectedChannel = index; }
 
     // Enabled channels divided into pages of linesPerPage lines, rounded up.
@@ -95,13 +95,7 @@ protected:
     // The channel column of the report line.
     virtual std::string ReportChannelColumn(const std::string& displayText) const;
 
-    const HChannelTableLayout& Layout() const { return m_layout; }
-
 private:
-    void DecodeRecords(const RadioImage& image);
-    void EncodeRecords(RadioImage& image);
-    void WriteSelectedChannel(RadioImage& image) const;
-
     const HChannelTableLayout& m_layout;
     int m_groupCode = kGroupNone;
     int m_currentGroup = kGroupNone;

@@ -11,7 +11,7 @@
 // descriptor k. Built on the stack for one decode or encode pass; neither the table nor the image
 // is owned. An accessor over a const image reads only: its writes are ignored.
 //
-// A field number outside the table, a descriptor that cannot be located (zero or negative
+// A field number outside the table, a value field that cannot be located (zero or negative
 // width, more than 32 bits) or a field that would reach outside the image counts as invalid:
 // reads give -1 (or an empty text), writes change nothing.
 class HFieldAccessor {
@@ -50,6 +50,7 @@ protected:
 private:
     struct Location;
     bool Locate(int field, Location& location) const;
+    bool LocateString(int field, std::size_t& first) const;
     bool IsWritable(int field) const;
 
     const HFieldDesc* m_table;
