@@ -55,6 +55,12 @@ void HValueEdit::Commit()
         CommitNumber(ValueText::LeadingNumber(NumberPart(text())));
 }
 
+void HValueEdit::CommitPending()
+{
+    if (text() != m_displayText)
+        Commit();
+}
+
 std::optional<QChar> HValueEdit::FilterCharacter(QChar typed) const
 {
     if (CharFilter::AcceptsBasic(m_format.filter, m_format.kind, typed))

@@ -35,6 +35,9 @@ public:
 
     // Takes over what the user typed, according to the format's kind.
     void Commit();
+    // Commits only when the box shows something other than its last stored display, so that a
+    // view storing its controls does not lose what was typed but not yet committed.
+    void CommitPending();
 
 protected:
     // The character to insert for a typed one, or nothing when the box's filter refuses it.

@@ -1,0 +1,163 @@
+#include "views/HAvailableChView.h"
+
+#include "views/IllegalAction.h"
+#include "views/OnUpdateTrace.h"
+#include "views/ViewHost.h"
+#include "views/ViewPage.h"
+#include "views/ViewRegistry.h"
+
+#include "HAvailableChannelParams.h"
+#include "HExpChannelParams.h"
+#include "HValueListCombo.h"
+#include "HWXChannelParams.h"
+#include "ImageModel.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+namespace {
+
+using Params = HAvailableChannelParams;
+
+constexpr int kFirstListField = Params::kUsaTxTot;
+constexpr int kMarineGroupCount = 3;
+
+// The lists of group g (0..3): TX TOT, Priority CH (marine groups only) and Status Icon.
+constexpr int TxTotList(int group) { return group; }
+constexpr int PriorityList(int group) { return group + 4; }
+constexpr int StatusIconList(int group) { return group + 7; }
+
+}  // namespace
+
+HAvailableChView::HAvailableChView(const ViewContext& context, QWidget* parent) : RightHandView(context, parent)
+{
+    for (HValueListCombo*& list : m_lists)
+        list = new HValueListCombo;
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(BuildGroup(Params::kUsaEnable, QStringLiteral("USA")), 0, 0);
+    grid->addWidget(BuildGroup(Params::kIntlEnable, QStringLiteral("INTL")), 0, 1);
+    grid->addWidget(BuildGroup(Params::kCanadaEnable, QStringLiteral("CANADA")), 0, 2);
+    grid->addWidget(BuildGroup(Params::kExpEnable, QStringLiteral("EXP CH")), 1, 0);
+    m_weatherFrame = BuildGroup(kWeatherGroup, QStringLiteral("WX CH"));
+    grid->addWidget(m_weatherFrame, 1, 1, Qt::AlignTop);
+    SetPageContent(this, grid);
+}
+
+QGroupBox* HAvailableChView::BuildGroup(int group, const QString& label)
+{
+    auto* frame = new QGroupBox;
+    auto* column = new QVBoxLayout(frame);
+    auto* box = new QCheckBox(label);
+    m_groupBoxes[group] = box;
+    connect(box, &QCheckBox::clicked, this, [this, group](bool checked) { OnGroupClicked(group, checked); });
+    column->addWidget(box);
+    if (group == kWeatherGroup)
+        return frame;
+
+    auto* rows = new QFormLayout;
+    rows->setContentsMargins(16, 0, 0, 0);
+    rows->addRow(QStringLiteral("TX TOT"), m_lists[TxTotList(group)]);
+    if (group < kMarineGroupCount)
+        rows->addRow(QStringLiteral("Priority CH"), m_lists[PriorityList(group)]);
+    rows->addRow(QStringLiteral("Status Icon"), m_lists[StatusIconList(group)]);
+    column->addLayout(rows);
+    column->addStretch(1);
+    return frame;
+}
+
+void HAvailableChView::OnDocumentUpdate()
+{
+    OnUpdateTrace trace;
+    Refresh();
+}
+
+void HAvailableChView::OnViewShow(const ViewShowData&)
+{
+    Context().model.AvailableChannel().Decode(Context().model.Image());
+    Refresh();
+}
+
+void HAvailableChView::OnViewStore() { Store(); }
+
+void HAvailableChView::OnBeforePrint() { Store(); }
+
+void HAvailableChView::Refresh()
+{
+    const Params& params = Context().model.AvailableChannel();
+    for (int group = 0; group < kGroupCount; ++group)
+        m_groupBoxes[group]->setChecked(params.GetValue(group) != 0);
+    const bool weatherOffered = Context().model.ProductType != kProductType62B;
+    if (!weatherOffered)
+        m_groupBoxes[kWeatherGroup]->setChecked(false);
+    m_weatherFrame->setVisible(weatherOffered);
+
+    const std::vector<HChoiceDesc> descs = params.GetChoiceDescs();
+    for (int j = 0; j < kListCount && j < static_cast<int>(descs.size()); ++j) {
+        m_lists[j]->Attach(descs[j], params.GetChoiceItems());
+        m_lists[j]->SelectValue(params.GetValue(kFirstListField + j), Params::kNoPriorityChannel);
+    }
+    for (int group = 0; group <= Params::kExpEnable; ++group)
+        EnableGroupLists(group, m_groupBoxes[group]->isChecked());
+}
+
+void HAvailableChView::EnableGroupLists(int group, bool enabled)
+{
+    m_lists[TxTotList(group)]->setEnabled(enabled);
+    m_lists[StatusIconList(group)]->setEnabled(enabled);
+    if (group < kMarineGroupCount)
+        m_lists[PriorityList(group)]->setEnabled(enabled);
+}
+
+void HAvailableChView::Store()
+{
+    HImageModel& model = Context().model;
+    Params& params = model.AvailableChannel();
+    for (int group = 0; group < kGroupCount; ++group)
+        params.SetValue(group, m_groupBoxes[group]->isChecked() ? 1 : 0);
+    for (int j = 0; j < kListCount; ++j)
+        params.SetValue(kFirstListField + j, m_lists[j]->GetValue());
+    if (params.GetValue(Params::kWxEnable) == 0)
+        params.SetValue(Params::kWeatherFlag, 0);
+    params.CheckAndEncode(model.Image());
+    if (params.GetValue(Params::kExpEnable) == 0)
+        model.Exp().ClearScanMemory();
+    if (params.GetValue(Params::kWxEnable) == 0)
+        ClearWeatherScanMemory();
+}
+
+// A disabled weather group takes its channels out of the scan memory for good, as a disabled EXP
+// group does: in the document's weather table, and in the image at once, so that the weather view
+// and the report agree with the table before the next save.
+void HAvailableChView::ClearWeatherScanMemory()
+{
+    HImageModel& model = Context().model;
+    model.WX().ClearScanMemory();
+    model.WX().Encode(model.Image());
+}
+
+void HAvailableChView::OnGroupClicked(int group, bool checked)
+{
+    const bool anyMarineGroup = m_groupBoxes[Params::kUsaEnable]->isChecked()
+                                || m_groupBoxes[Params::kIntlEnable]->isChecked()
+                                || m_groupBoxes[Params::kCanadaEnable]->isChecked();
+    if (!anyMarineGroup) {
+        ShowIllegalAction(Context().ui);
+        m_groupBoxes[group]->setChecked(true);
+        return;
+    }
+    if (group <= Params::kExpEnable)
+        EnableGroupLists(group, checked);
+    Params& params = Context().model.AvailableChannel();
+    params.SetValue(group, checked ? 1 : 0);
+    Context().host.OnTreeRebuild();
+    params.ClearGroupFlags();
+}
+
+RightHandView* CreateHAvailableChView(const ViewContext& context, QWidget* parent)
+{
+    return new HAvailableChView(context, parent);
+}

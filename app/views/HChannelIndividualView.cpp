@@ -1,0 +1,267 @@
+#include "views/HChannelIndividualView.h"
+
+#include "views/IllegalAction.h"
+#include "views/OnUpdateTrace.h"
+#include "views/ViewHost.h"
+#include "views/ViewPage.h"
+#include "views/ViewRegistry.h"
+
+#include "CharacterFilter.h"
+#include "ChannelGroup.h"
+#include "HAvailableChannelParams.h"
+#include "HChannelEntry.h"
+#include "HChoiceCombo.h"
+#include "HFreqEdit.h"
+#include "HLogPrint.h"
+#include "ImageModel.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+HEditFormat ChannelDisplayFormat()
+{
+    HEditFormat format;
+    format.kind = HEditFormat::Text;
+    format.maxLength = 3;
+    format.displayFormat = QStringLiteral("%s");
+    format.filter = CharFilter::ChannelNumber;
+    return format;
+}
+
+// Stored in Hz, shown in MHz, on the 25 kHz raster of the marine band.
+HEditFormat FrequencyFormat()
+{
+    HEditFormat format;
+    format.kind = HEditFormat::Real;
+    format.maxLength = 8;
+    format.minimum = 155'000'000;
+    format.maximum = 163'575'000;
+    format.displayFormat = QStringLiteral("%7.3f");
+    format.filter = CharFilter::DigitsPoint;
+    format.adjustConstant = 1'000'000;
+    format.adjustOperation = HEditFormat::Divide;
+    return format;
+}
+
+HChoiceDesc TxPowerDesc()
+{
+    HChoiceDesc desc;
+    desc.kind = HChoiceKind::ExplicitItems;
+    desc.count = 4;
+    return desc;
+}
+
+const std::vector<HChoiceItem>& TxPowerItems()
+{
+    static const std::vector<HChoiceItem> items = {
+        {"Normal", kPowerNormal, true}, {"Low", kPowerLow, true}, {"Power Up", kPowerUp, true},
+        {"TX INH", kPowerTxInhibit, true}};
+    return items;
+}
+
+}  // namespace
+
+HChannelIndividualView::HChannelIndividualView(const ViewContext& context, QWidget* parent)
+    : RightHandView(context, parent),
+      m_enable(new QCheckBox(QStringLiteral("CH Enable"))),
+      m_duplex(new QCheckBox(QStringLiteral("Duplex"))),
+      m_scanMemory(new QCheckBox(QStringLiteral("Scan Memory"))),
+      m_duplexPermission(new QCheckBox(QStringLiteral("Duplex Permission"))),
+      m_channelDisplay(new HFreqEdit),
+      m_txFrequency(new HFreqEdit),
+      m_rxFrequency(new HFreqEdit),
+      m_txPower(new HChoiceCombo)
+{
+    BuildLayout();
+    m_channelDisplay->SetUpperCase(true);
+    connect(m_enable, &QCheckBox::clicked, this, &HChannelIndividualView::OnEnableClicked);
+    connect(m_duplex, &QCheckBox::clicked, this, &HChannelIndividualView::OnDuplexClicked);
+    ConfigureControls();
+}
+
+void HChannelIndividualView::BuildLayout()
+{
+    auto* switches = new QGroupBox;
+    auto* switchColumn = new QVBoxLayout(switches);
+    switchColumn->addWidget(m_enable);
+    switchColumn->addWidget(m_duplex);
+    switchColumn->addWidget(m_scanMemory);
+    switchColumn->addWidget(m_duplexPermission);
+    switchColumn->addStretch(1);
+    m_duplexPermission->setVisible(false);
+
+    auto* values = new QGroupBox;
+    auto* form = new QFormLayout(values);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    const int boxWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000.0000")) + 16;
+    for (HFreqEdit* box : {m_channelDisplay, m_txFrequency, m_rxFrequency})
+        box->setFixedWidth(boxWidth);
+    form->addRow(QStringLiteral("CH Display"), m_channelDisplay);
+    form->addRow(QStringLiteral("TX Frequency(MHz)"), m_txFrequency);
+    form->addRow(QStringLiteral("RX Frequency(MHz)"), m_rxFrequency);
+    form->addRow(QStringLiteral("TX Power"), m_txPower);
+
+    auto* content = new QHBoxLayout;
+    content->addWidget(switches);
+    content->addWidget(values);
+    SetPageContent(this, content);
+}
+
+void HChannelIndividualView::OnDocumentUpdate()
+{
+    OnUpdateTrace trace;
+    // The document's tables were just built anew: an entry held from before is gone.
+    m_entry = nullptr;
+    ConfigureControls();
+}
+
+void HChannelIndividualView::ConfigureControls()
+{
+    m_txPower->Attach(TxPowerDesc(), TxPowerItems());
+    m_channelDisplay->SetFormat(ChannelDisplayFormat());
+    m_txFrequency->SetFormat(FrequencyFormat());
+    m_rxFrequency->SetFormat(FrequencyFormat());
+}
+
+void HChannelIndividualView::OnViewShow(const ViewShowData& data)
+{
+    m_entry = data.entry;
+    if (!m_entry) {
+        HLOG(3, "Null Pointer ERR!");
+        return;
+    }
+    m_groupCode = m_entry->GetGroupCode();
+    Context().model.AvailableChannel().Decode(Context().model.Image());
+    Refresh();
+}
+
+void HChannelIndividualView::OnViewStore()
+{
+    if (!m_entry)
+        return;
+    Store();
+    Context().model.AvailableChannel().CheckAndEncode(Context().model.Image());
+}
+
+void HChannelIndividualView::OnBeforePrint()
+{
+    if (m_entry)
+        Store();
+}
+
+bool HChannelIndividualView::IsExp() const { return m_groupCode == kGroupExp; }
+
+bool HChannelIndividualView::IsFixedChannel() const { return m_entry->GetEntryIndex() == kFixedChannelIndex; }
+
+void HChannelIndividualView::Refresh()
+{
+    RefreshCheckBoxes();
+    RefreshTxPower();
+    RefreshEditBoxes();
+}
+
+void HChannelIndividualView::RefreshCheckBoxes()
+{
+    const HChannelFieldMap& field = m_entry->FieldMap();
+    const bool enabled = m_entry->IsEnabled();
+    m_enable->setChecked(m_entry->GetField(field.enable) == 1);
+    m_duplex->setChecked(m_entry->GetField(field.duplex) == 1);
+    m_duplexPermission->setChecked(m_entry->GetField(field.duplexPermission) == 1);
+    m_duplex->setEnabled(m_entry->IsDuplexPermitted() && enabled && !IsFixedChannel());
+
+    // A marine channel that is one of its group's presets is always scanned.
+    const bool preset = !IsExp()
+                        && Context().model.AvailableChannel().IsInPresetList(m_groupCode, m_entry->GetEntryIndex());
+    m_scanMemory->setVisible(!IsExp());
+    m_scanMemory->setChecked(preset || m_entry->GetField(field.scanMemory) == 1);
+    m_scanMemory->setEnabled(!preset && enabled);
+}
+
+void HChannelIndividualView::RefreshTxPower()
+{
+    const int shownPower = IsExp() ? ExpChannelField::UsaPowerCopy : ChannelField::TxPower;
+    m_txPower->SelectValue(m_entry->GetField(shownPower), kPowerNormal);
+    m_txPower->setEnabled(m_entry->IsEnabled() && !IsFixedChannel());
+}
+
+void HChannelIndividualView::RefreshEditBoxes()
+{
+    const HChannelFieldMap& field = m_entry->FieldMap();
+    const int tx = m_entry->GetField(field.txFrequency);
+    const int rx = m_entry->GetField(field.rxFrequency);
+    m_channelDisplay->SetText(QString::fromStdString(m_entry->GetText(kTextDisplay)));
+    m_txFrequency->SetValue(tx);
+    // A marine simplex channel receives on its transmit frequency.
+    m_rxFrequency->SetValue(IsExp() || m_entry->IsDuplex() ? rx : tx);
+    const bool editable = IsExp() && m_entry->IsEnabled();
+    for (HFreqEdit* box : {m_channelDisplay, m_txFrequency, m_rxFrequency})
+        box->setEnabled(editable);
+}
+
+void HChannelIndividualView::Store()
+{
+    for (HFreqEdit* box : {m_channelDisplay, m_txFrequency, m_rxFrequency})
+        box->CommitPending();
+    const HChannelFieldMap& field = m_entry->FieldMap();
+    m_entry->SetField(field.enable, m_enable->isChecked() ? 1 : 0);
+    m_entry->SetField(field.duplex, m_duplex->isChecked() ? 1 : 0);
+    m_entry->SetField(field.scanMemory, m_scanMemory->isChecked() ? 1 : 0);
+    m_entry->SetField(field.duplexPermission, m_duplexPermission->isChecked() ? 1 : 0);
+
+    const int power = m_txPower->GetValue();
+    m_entry->SetField(field.txPower, power);
+    if (IsExp()) {
+        m_entry->SetField(ExpChannelField::IntlPowerCopy, power);
+        m_entry->SetField(ExpChannelField::UsaPowerCopy, power);
+    }
+
+    m_entry->SetText(m_channelDisplay->GetRawText().toStdString(), kTextDisplay);
+    m_entry->SetField(field.txFrequency, static_cast<int>(m_txFrequency->GetValue()));
+    if (IsExp())
+        m_entry->SetField(field.rxFrequency, static_cast<int>(m_rxFrequency->GetValue()));
+}
+
+void HChannelIndividualView::OnEnableClicked(bool checked)
+{
+    if (!m_entry)
+        return;
+    const int enable = m_entry->FieldMap().enable;
+    m_entry->SetField(enable, checked ? 1 : 0);
+    if (m_entry->GetOwnerEnabledCount() == 0) {
+        ShowIllegalAction(Context().ui);
+        m_enable->setChecked(true);
+        m_entry->SetField(enable, 1);
+        return;
+    }
+    if (!checked)
+        m_scanMemory->setChecked(false);
+    Context().model.AvailableChannel().ClearGroupFlags();
+    Store();
+    Refresh();
+    ChannelNotice notice;
+    notice.groupCode = m_groupCode;
+    notice.channelIndex = m_entry->GetEntryIndex();
+    Context().host.OnTreeLabel(notice);
+}
+
+void HChannelIndividualView::OnDuplexClicked(bool checked)
+{
+    if (!m_entry)
+        return;
+    if (!IsExp()) {
+        m_entry->SetField(m_entry->FieldMap().duplex, checked ? 1 : 0);
+        m_rxFrequency->SetValue(checked ? m_entry->GetField(m_entry->FieldMap().rxFrequency) : m_txFrequency->GetValue());
+    }
+    Store();
+    RefreshEditBoxes();
+}
+
+RightHandView* CreateHChannelIndividualView(const ViewContext& context, QWidget* parent)
+{
+    return new HChannelIndividualView(context, parent);
+}

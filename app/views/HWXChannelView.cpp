@@ -1,0 +1,96 @@
+#include "views/HWXChannelView.h"
+
+#include "views/IllegalAction.h"
+#include "views/OnUpdateTrace.h"
+#include "views/ViewPage.h"
+#include "views/ViewRegistry.h"
+
+#include "HChannelEntry.h"
+#include "ImageModel.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+HWXChannelView::HWXChannelView(const ViewContext& context, QWidget* parent) : RightHandView(context, parent)
+{
+    auto* frame = new QGroupBox;
+    auto* grid = new QGridLayout(frame);
+    grid->setHorizontalSpacing(24);
+    grid->addWidget(new QLabel(QStringLiteral("Enable")), 0, 1, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(QStringLiteral("Scan")), 0, 2, Qt::AlignHCenter);
+    for (int i = 0; i < kWeatherChannelCount; ++i) {
+        m_labels[i] = new QLabel(QStringLiteral("Channel%1").arg(i + 1));
+        m_enableBoxes[i] = new QCheckBox;
+        m_scanBoxes[i] = new QCheckBox;
+        grid->addWidget(m_labels[i], i + 1, 0);
+        grid->addWidget(m_enableBoxes[i], i + 1, 1, Qt::AlignHCenter);
+        grid->addWidget(m_scanBoxes[i], i + 1, 2, Qt::AlignHCenter);
+        connect(m_enableBoxes[i], &QCheckBox::clicked, this, [this, i](bool checked) { OnEnableClicked(i, checked); });
+    }
+    auto* content = new QVBoxLayout;
+    content->addWidget(frame);
+    SetPageContent(this, content);
+}
+
+void HWXChannelView::OnDocumentUpdate()
+{
+    OnUpdateTrace trace;
+    Load();
+}
+
+void HWXChannelView::OnViewShow(const ViewShowData&) { Load(); }
+
+void HWXChannelView::OnViewStore() { Store(); }
+
+void HWXChannelView::OnBeforePrint() { Store(); }
+
+void HWXChannelView::Load()
+{
+    m_table.Decode(Context().model.Image());
+    for (int i = 0; i < kWeatherChannelCount; ++i) {
+        const double megahertz = m_table.GetField(i, ChannelField::TxFrequency) / 1'000'000.0;
+        m_labels[i]->setText(QString::asprintf("WX%02d[%7.3fMHz]", m_table.GetEntryIndex(i) + 1, megahertz));
+        const bool enabled = m_table.GetField(i, ChannelField::Enable) == 1;
+        m_enableBoxes[i]->setChecked(enabled);
+        m_scanBoxes[i]->setChecked(m_table.GetField(i, ChannelField::ScanMemory) == 1);
+        m_scanBoxes[i]->setEnabled(enabled);
+    }
+}
+
+void HWXChannelView::Store()
+{
+    for (int i = 0; i < kWeatherChannelCount; ++i) {
+        m_table.SetField(i, ChannelField::Enable, m_enableBoxes[i]->isChecked() ? 1 : 0);
+        m_table.SetField(i, ChannelField::ScanMemory, m_scanBoxes[i]->isChecked() ? 1 : 0);
+    }
+    HImageModel& model = Context().model;
+    m_table.Encode(model.Image());
+    model.WX().Decode(model.Image());
+}
+
+void HWXChannelView::OnEnableClicked(int i, bool checked)
+{
+    const bool anyEnabled = std::any_of(m_enableBoxes.begin(), m_enableBoxes.end(),
+                                        [](const QCheckBox* box) { return box->isChecked(); });
+    if (!anyEnabled) {
+        ShowIllegalAction(Context().ui);
+        m_enableBoxes[i]->setChecked(true);
+        return;
+    }
+    m_table.SetField(i, ChannelField::Enable, checked ? 1 : 0);
+    if (!checked) {
+        m_table.SetField(i, ChannelField::ScanMemory, 0);
+        m_scanBoxes[i]->setChecked(false);
+    }
+    m_scanBoxes[i]->setEnabled(checked);
+}
+
+RightHandView* CreateHWXChannelView(const ViewContext& context, QWidget* parent)
+{
+    return new HWXChannelView(context, parent);
+}
