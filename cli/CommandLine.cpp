@@ -1,0 +1,50 @@
+#include "CommandLine.h"
+
+#include "RadioImage.h"
+
+#include <algorithm>
+
+std::string ParsedArgs::Value(std::string_view option) const
+{
+    const auto found = options.find(option);
+    return found == options.end() ? std::string() : found->second;
+}
+
+ParsedArgs ParseArgs(std::span<const std::string> args, std::initializer_list<std::string_view> valueOptions)
+{
+    ParsedArgs parsed;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        if (optionsEnded || word.empty() || word[0] != '-' || word == "-") {
+            parsed.positionals.push_back(word);
+        } else if (word == "--") {
+            optionsEnded = true;
+        } else if (std::find(valueOptions.begin(), valueOptions.end(), word) == valueOptions.end()) {
+            parsed.error = "unknown option '" + word + "'";
+        } else if (i + 1 == args.size()) {
+            parsed.error = "option '" + word + "' needs a value";
+        } else if (parsed.Has(word)) {
+            parsed.error = "option '" + word + "' is given twice";
+        } else {
+            parsed.options.emplace(word, args[++i]);
+        }
+        if (!parsed.error.empty())
+            return parsed;
+    }
+    return parsed;
+}
+
+std::optional<int> ProductTypeFromName(std::string_view name)
+{
+    if (name == "62A")
+        return kProductType62A;
+    if (name == "62B")
+        return kProductType62B;
+    return std::nullopt;
+}
+
+std::string_view ProductName(int productType)
+{
+    return productType == kProductType62B ? "62B" : "62A";
+}

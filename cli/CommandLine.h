@@ -1,0 +1,28 @@
+#pragma once
+
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A command's arguments split into options with a value and positional words.
+struct ParsedArgs {
+    std::map<std::string, std::string, std::less<>> options;
+    std::vector<std::string> positionals;
+    std::string error;  // empty when the arguments are usable
+
+    bool Has(std::string_view option) const { return options.contains(option); }
+    std::string Value(std::string_view option) const;
+};
+
+// Each option named in valueOptions takes the next word as its value and may be given once;
+// any other word beginning with "-" is an error. "--" ends the options.
+ParsedArgs ParseArgs(std::span<const std::string> args, std::initializer_list<std::string_view> valueOptions);
+
+// "62A" -> 4 (SV62A), "62B" -> 5 (SV62B); nothing for any other text.
+std::optional<int> ProductTypeFromName(std::string_view name);
+// "62A" or "62B"; the product type is 4 or 5.
+std::string_view ProductName(int productType);

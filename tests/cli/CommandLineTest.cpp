@@ -1,0 +1,52 @@
+#include "CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ParseCase {
+    std::vector<std::string> args;
+    std::map<std::string, std::string> options;
+    std::vector<std::string> positionals;
+    std::string error;
+};
+
+const std::vector<ParseCase> kParseCases{
+    {{"--product", "62B", "-o", "out.vlm"}, {{"--product", "62B"}, {"-o", "out.vlm"}}, {}, ""},
+    {{"file.vlm", "--product", "62A"}, {{"--product", "62A"}}, {"file.vlm"}, ""},
+    {{"--", "-o"}, {}, {"-o"}, ""},
+    {{"-"}, {}, {"-"}, ""},
+    {{"--bogus"}, {}, {}, "unknown option '--bogus'"},
+    {{"-o"}, {}, {}, "option '-o' needs a value"},
+    {{"-o", "a", "-o", "b"}, {{"-o", "a"}}, {}, "option '-o' is given twice"},
+};
+
+TEST(CommandLine, ParseArgs)
+{
+    for (const ParseCase& c : kParseCases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const ParsedArgs parsed = ParseArgs(c.args, {"--product", "-o"});
+        EXPECT_EQ(parsed.error, c.error);
+        const std::map<std::string, std::string> options(parsed.options.begin(), parsed.options.end());
+        EXPECT_EQ(options, c.options);
+        if (c.error.empty()) {
+            EXPECT_EQ(parsed.positionals, c.positionals);
+        }
+    }
+}
+
+TEST(CommandLine, ProductNames)
+{
+    EXPECT_EQ(ProductTypeFromName("62A"), 4);
+    EXPECT_EQ(ProductTypeFromName("62B"), 5);
+    for (const char* name : {"", "62a", "62C", "SV62A"})
+        EXPECT_EQ(ProductTypeFromName(name), std::nullopt) << name;
+    EXPECT_EQ(ProductName(4), "62A");
+    EXPECT_EQ(ProductName(5), "62B");
+}
+
+}  // namespace

@@ -1,0 +1,248 @@
+// Runs the built velmor-cli as a user does and checks its files, its output and its exit codes.
+
+#include "DefaultImages.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ImageBytes(const RadioImage& image)
+{
+    return {image.begin(), image.end()};
+}
+
+// Each test gets a private directory for its files and the program's output.
+class VelmorCliTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "velmor-cli-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_directory = pattern;
+    }
+    void TearDown() override { fs::remove_all(m_directory); }
+
+    fs::path PathOf(const std::string& name) const { return m_directory / name; }
+
+    RunResult Run(const std::vector<std::string>& args) const
+    {
+        const fs::path outPath = PathOf("stdout.txt");
+        const fs::path errPath = PathOf("stderr.txt");
+        std::vector<std::string> words{VELMOR_CLI_PATH};
+        words.insert(words.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        RunResult result;
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+            result.exitCode = WEXITSTATUS(status);
+        result.out = ReadText(outPath);
+        result.err = ReadText(errPath);
+        fs::remove(outPath);
+        fs::remove(errPath);
+        return result;
+    }
+
+    fs::path m_directory;
+};
+
+TEST_F(VelmorCliTest, DefaultWritesTheBuiltInImageOfTheProduct)
+{
+    for (const auto& [name, productType] : {std::pair{"62A", 4}, std::pair{"62B", 5}}) {
+        SCOPED_TRACE(name);
+        const fs::path output = PathOf(std::string("default") + name + ".vlm");
+        const RunResult result = Run({"default", "--product", name, "-o", output.string()});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(ReadText(output), ImageBytes(*BuiltInDefaultImage(productType)));
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_directory), fs::directory_iterator()), 1);
+        fs::remove(output);
+    }
+}
+
+struct FailureCase {
+    const char* name;
+    std::vector<std::string> args;  // "@" stands for the case's output file
+    int exitCode;
+    std::string message;
+};
+
+const std::vector<FailureCase> kFailureCases{
+    {"UnknownProduct", {"default", "--product", "62C", "-o", "@"}, 2, "--product must be 62A or 62B"},
+    {"MissingProduct", {"default", "-o", "@"}, 2, "--product must be 62A or 62B"},
+    {"MissingOutput", {"default", "--product", "62A"}, 2, "-o FILE is required"},
+    {"UnknownOption", {"default", "--product", "62A", "-o", "@", "--force"}, 2, "unknown option '--force'"},
+    {"StrayArgument", {"default", "--product", "62A", "-o", "@", "extra"}, 2, "unexpected argument 'extra'"},
+    {"OutputIsADirectory", {"default", "--product", "62A", "-o", "."}, 1, "cannot replace '.'"},
+    {"UnknownCommand", {"frob"}, 2, "unknown command 'frob'"},
+    {"NoCommand", {}, 2, "usage: velmor-cli"},
+};
+
+// A failing command leaves an existing output file as it was and no temporary file behind.
+TEST_F(VelmorCliTest, FailuresAreReportedAndWriteNothing)
+{
+    const fs::path output = PathOf("keep.vlm");
+    for (const FailureCase& c : kFailureCases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(output, "previous contents");
+        std::vector<std::string> args = c.args;
+        std::replace(args.begin(), args.end(), std::string("@"), output.string());
+        const fs::path previous = fs::current_path();
+        fs::current_path(m_directory);
+        const RunResult result = Run(args);
+        fs::current_path(previous);
+        EXPECT_EQ(result.exitCode, c.exitCode);
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(ReadText(output), "previous contents");
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_directory), fs::directory_iterator()), 1);
+    }
+}
+
+struct DumpFailureCase {
+    const char* name;
+    std::string fileBytes;  // empty: no file at all
+    std::vector<std::string> extraArgs;
+    int exitCode;
+    std::string message;
+};
+
+const std::vector<DumpFailureCase> kDumpFailureCases{
+    {"MissingFile", "", {}, 1, "cannot open '@': No such file or directory"},
+    {"ShortFile", std::string(13311, '\0'), {}, 1, "'@' has 13311 bytes; a settings file has exactly 13312 bytes"},
+    {"LongFile", std::string(13313, '\0'), {}, 1, "'@' has 13313 bytes"},
+    {"BadProduct", std::string(13312, '\0'), {"--product", "62"}, 2, "--product must be 62A or 62B"},
+    {"TwoFiles", std::string(13312, '\0'), {"other.vlm"}, 2, "give exactly one settings file"},
+};
+
+TEST_F(VelmorCliTest, DumpFailuresAreReportedAndPrintNothing)
+{
+    const fs::path file = PathOf("input.vlm");
+    for (const DumpFailureCase& c : kDumpFailureCases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file);
+        if (!c.fileBytes.empty())
+            WriteBytes(file, c.fileBytes);
+        std::vector<std::string> args{"dump", file.string()};
+        args.insert(args.end(), c.extraArgs.begin(), c.extraArgs.end());
+        const RunResult result = Run(args);
+        std::string message = c.message;
+        if (const auto at = message.find('@'); at != std::string::npos)
+            message.replace(at, 1, file.string());
+        EXPECT_EQ(result.exitCode, c.exitCode);
+        EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
+        EXPECT_EQ(result.out, "");
+    }
+}
+
+struct ProductCase {
+    std::uint8_t productNumberLow;
+    std::vector<std::string> extraArgs;
+    std::string expectedProduct;
+};
+
+// Without --product the product number decides; an unknown number means SV62A.
+const std::vector<ProductCase> kProductCases{
+    {0x09, {}, "62A"},
+    {0x0A, {}, "62B"},
+    {0x07, {}, "62A"},
+    {0x09, {"--product", "62B"}, "62B"},
+};
+
+TEST_F(VelmorCliTest, DumpChoosesTheProduct)
+{
+    const fs::path file = PathOf("input.vlm");
+    for (const ProductCase& c : kProductCases) {
+        SCOPED_TRACE(c.expectedProduct + " from 0x" + std::to_string(c.productNumberLow));
+        RadioImage image = *BuiltInDefaultImage(4);
+        image[5] = c.productNumberLow;
+        WriteBytes(file, ImageBytes(image));
+        std::vector<std::string> args{"dump", file.string()};
+        args.insert(args.end(), c.extraArgs.begin(), c.extraArgs.end());
+        const RunResult result = Run(args);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_NE(result.out.find("\"product\": \"" + c.expectedProduct + "\""), std::string::npos);
+        // Weather is offered only by the SV62A: group enable 4 is the fifth available-group value.
+        const std::string values = c.expectedProduct == "62A" ? "[1, 1, 1, 0, 1," : "[1, 1, 1, 0, 0,";
+        EXPECT_NE(result.out.find("\"values\": " + values), std::string::npos);
+    }
+}
+
+TEST_F(VelmorCliTest, DumpShowsTheDecodedSettings)
+{
+    const fs::path file = PathOf("default62A.vlm");
+    ASSERT_EQ(Run({"default", "--product", "62A", "-o", file.string()}).exitCode, 0);
+    const RunResult result = Run({"dump", file.string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<std::string> expectedLines{
+        R"(  "productNumber": 9,)",
+        R"(    "values": [1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 20, 20, 20, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0],)",
+        R"(          "displayText": "01",)",
+        R"(          "txFrequency": "156.050",)",
+        R"(          "rxFrequency": "160.650",)",
+        R"(          "power": "Power Up",)",
+        R"(          "reportLine": "WX01[162.550MHz]  SKIP")",
+        R"(    "code": "0000000000")",
+        R"(    "mmsi": "000000000")",
+        R"(    "codes": ["000000", "000000", "000000", "000000", "000000", "000000"],)",
+    };
+    for (const std::string& line : expectedLines)
+        EXPECT_NE(result.out.find(line + "\n"), std::string::npos) << line;
+    EXPECT_EQ(result.out.back(), '\n');
+    EXPECT_EQ(result.out.front(), '{');
+}
+
+TEST_F(VelmorCliTest, VerboseSendsLogLinesToStandardError)
+{
+    RadioImage image = *BuiltInDefaultImage(4);
+    image[0x34] = 0xFF;  // no group enabled: the decode repairs it and says so
+    const fs::path file = PathOf("input.vlm");
+    WriteBytes(file, ImageBytes(image));
+    const RunResult quiet = Run({"dump", file.string()});
+    const RunResult verbose = Run({"-v", "dump", file.string()});
+    EXPECT_EQ(quiet.err, "");
+    EXPECT_NE(verbose.err.find("[3] 全てのグループがDisableのため、USAをEnableに設定します"), std::string::npos);
+    EXPECT_EQ(verbose.out, quiet.out);
+}
+
+}  // namespace
