@@ -1,0 +1,17 @@
+#pragma once
+
+// The texts that a transfer shows: status lines while it runs, and its result message.
+namespace CommText {
+inline constexpr const char* kNowUploading = "Now uploading";
+inline constexpr const char* kSwitchRadioOffOn = "Switch radio OFF, then back ON to start uploading";
+inline constexpr const char* kStartingDownload = "Now,Starting Download.";
+
+inline constexpr const char* kPortOpenError = "Port Open Error!";
+inline constexpr const char* kCommunicationError = "Communication Error!";
+inline constexpr const char* kTimeOut = "TimeOut!";
+inline constexpr const char* kSwitchRadioOn = "Switch radio On!";
+inline constexpr const char* kProductNumberMismatch = "Product Number is mismatched.";
+inline constexpr const char* kProductTypeMismatch = "Product Type mismatched.";
+inline constexpr const char* kUploadComplete = "Upload Complete!";
+inline constexpr const char* kDownloadComplete = "Download Complete!";
+}  // namespace CommText

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// What a transfer tells whoever runs it: the communication dialog shows it in its status line and
+// progress bar, the command-line tool on the terminal, the tests record it. Called on the thread
+// that runs the transfer.
+class HCommObserver {
+public:
+    virtual ~HCommObserver() = default;
+
+    virtual void ShowStatus(const std::string& text) = 0;
+    virtual void SetProgressRange(int low, int high) = 0;
+    virtual void SetProgressPos(int position) = 0;
+    // After a successful upload: the product type (4 SV62A, 5 SV62B) of the image now in the
+    // document, so that the frame can switch to it and retitle the document.
+    virtual void UploadedProduct(int productType) = 0;
+};

@@ -1,0 +1,199 @@
+#include "HTarnCommunication.h"
+
+#include "CommTexts.h"
+#include "HLogPrint.h"
+#include "ImageModel.h"
+#include "SettingsTransfer.h"
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+constexpr int kUploadProgressEnd = static_cast<int>(kBlockCount);
+constexpr int kDownloadProgressEnd = 2 * static_cast<int>(kBlockCount);
+constexpr auto kPauseBeforeMerge = std::chrono::milliseconds(100);
+
+constexpr std::size_t kSelectionFlagByte = 7;
+constexpr std::uint8_t kSelectionFlagBit = 0x80;
+constexpr std::size_t kProductNumberLowByte = 5;
+
+// The window message number by which the frame learns an uploaded product type.
+constexpr int kUploadedProductMessage = 0x500;
+
+int ProductTypeOfNumber(std::uint8_t lowByte)
+{
+    return lowByte == kProductNumber62B ? kProductType62B : kProductType62A;
+}
+
+}  // namespace
+
+HTarnCommunication::HTarnCommunication(HCommObserver& observer, const HImageModel& model)
+    : HPgCommonCommunication(observer), m_model(model)
+{
+}
+
+int HTarnCommunication::OnUploadEvent(HCommRequest& request)
+{
+    LogPrint(3, __FILE__, __LINE__, "アップロードイベント");
+    Observer().SetProgressRange(0, kUploadProgressEnd);
+    const bool received = Connect(request, Direction::Upload) && ReadAllBlocks(request);
+    if (received && !CheckProduct(request)) {
+        LogPrint(1, __FILE__, __LINE__, "仕様選択情報が異なっています。ダウンロードを行いません。");
+        return CloseAndFail();
+    }
+    if (!received) {
+        LogPrint(3, __FILE__, __LINE__, "アップロード失敗");
+        return CloseAndFail();
+    }
+
+    LogPrint(3, __FILE__, __LINE__, "アップロード成功");
+    request.m_strMessage = CommText::kUploadComplete;
+    LogPrint(3, __FILE__, __LINE__, "アップロード成功。データを保存します。");
+    *request.m_pDocumentImage = *request.m_pWorkImage;
+    Close();
+    Observer().UploadedProduct(ProductTypeOfNumber((*request.m_pWorkImage)[kProductNumberLowByte]));
+    HLOG(4, "[%s]%03d", "SendMessage", kUploadedProductMessage);
+    return 0;
+}
+
+int HTarnCommunication::OnDownloadEvent(HCommRequest& request)
+{
+    LogPrint(3, __FILE__, __LINE__, "ダウンロードイベント");
+    Observer().SetProgressRange(0, kDownloadProgressEnd);
+    if (!Connect(request, Direction::Download) || !ReadAllBlocks(request)) {
+        LogPrint(1, __FILE__, __LINE__, "アップロード失敗");
+        return CloseAndFail();
+    }
+    LogPrint(3, __FILE__, __LINE__, "アップロード成功");
+
+    Observer().ShowStatus(CommText::kStartingDownload);
+    request.m_nNextBlock = 0;
+    if (!CheckProduct(request)) {
+        LogPrint(1, __FILE__, __LINE__, "仕様選択情報が異なっています。ダウンロードを行いません。");
+        return CloseAndFail();
+    }
+    std::this_thread::sleep_for(kPauseBeforeMerge);
+    MergeForDownload(request);
+    if (!ChangeCloneMode(request)) {
+        request.m_strMessage = CommText::kCommunicationError;
+        return CloseAndFail();
+    }
+    if (!WriteAllBlocks(request)) {
+        LogPrint(1, __FILE__, __LINE__, "ダウンロード失敗");
+        return CloseAndFail();
+    }
+    LogPrint(3, __FILE__, __LINE__, "ダウンロード成功");
+    request.m_strMessage = CommText::kDownloadComplete;
+    Close();
+    return 0;
+}
+
+int HTarnCommunication::OnSpareEvent(HCommRequest&)
+{
+    LogPrint(3, __FILE__, __LINE__, "ダウンロードイベント");
+    return 0;
+}
+
+bool HTarnCommunication::CheckProduct(HCommRequest& request)
+{
+    const RadioImage& radio = *request.m_pWorkImage;
+    const std::uint16_t number = ProductNumberOf(radio);
+    bool accepted = true;
+    bool numberAcceptable = number == kProductNumber62A || number == kProductNumber62B;
+    if (request.m_nEvent == kCommEventDownload) {
+        const RadioImage& document = *request.m_pDocumentImage;
+        if ((radio[kSelectionFlagByte] & kSelectionFlagBit) != (document[kSelectionFlagByte] & kSelectionFlagBit)) {
+            LogPrint(1, __FILE__, __LINE__, "仕様選択情報が異なっています。");
+            request.m_strMessage = CommText::kProductTypeMismatch;
+            accepted = false;
+        }
+        if (m_model.ProductType == kProductType62A)
+            numberAcceptable = number == kProductNumber62A;
+        else if (m_model.ProductType == kProductType62B)
+            numberAcceptable = number == kProductNumber62B;
+        else
+            numberAcceptable = true;  // a document whose product was never checked
+    }
+    if (!numberAcceptable) {
+        LogPrint(1, __FILE__, __LINE__, "Product Numberが異常です。");
+        request.m_strMessage = CommText::kProductNumberMismatch;
+        accepted = false;
+    }
+    return accepted;
+}
+
+void HTarnCommunication::MergeForDownload(HCommRequest& request)
+{
+    ::MergeForDownload(*request.m_pDocumentImage, *request.m_pWorkImage, m_model);
+}
+
+// Opens the port and brings the radio into clone mode; on failure sets the message.
+bool HTarnCommunication::Connect(HCommRequest& request, Direction direction)
+{
+    if (!OpenPort(request)) {
+        request.m_strMessage = CommText::kPortOpenError;
+        return false;
+    }
+    if (SetCloneMode(request))
+        return true;
+    switch (request.m_nErrorKind) {
+    case kCommErrorLine:
+        request.m_strMessage = CommText::kCommunicationError;
+        break;
+    case kCommErrorTimeout:
+        request.m_strMessage = CommText::kTimeOut;
+        break;
+    default:
+        request.m_strMessage = direction == Direction::Upload ? CommText::kSwitchRadioOn : CommText::kTimeOut;
+        break;
+    }
+    return false;
+}
+
+// Reads the blocks from the cursor on (block 0 may have come with the clone-mode probe).
+bool HTarnCommunication::ReadAllBlocks(HCommRequest& request)
+{
+    for (int block = request.m_nNextBlock; block < static_cast<int>(kBlockCount); ++block) {
+        if (!ReadSpecifiedBlock(request)) {
+            request.m_strMessage = CommText::kCommunicationError;
+            return false;
+        }
+        Observer().SetProgressPos(block);
+    }
+    return true;
+}
+
+bool HTarnCommunication::WriteAllBlocks(HCommRequest& request)
+{
+    for (int block = 0; block < static_cast<int>(kBlockCount); ++block) {
+        if (!WriteSpecifiedBlock(request)) {
+            request.m_strMessage = CommText::kCommunicationError;
+            return false;
+        }
+        Observer().SetProgressPos(kUploadProgressEnd + block);
+    }
+    return true;
+}
+
+int HTarnCommunication::CloseAndFail()
+{
+    Close();
+    return 1;
+}
+
+void PrepareCommRequest(HCommRequest& request, int event, std::uint32_t portNumber,
+                        std::uint32_t baudRate, RadioImage& workImage, RadioImage& documentImage)
+{
+    request.m_nEvent = event;
+    request.m_nErrorKind = 0;
+    request.m_nPortType = RememberedPortType();
+    request.m_dwPortNumber = portNumber;
+    request.m_dwBaudRate = baudRate;
+    request.m_pWorkImage = &workImage;
+    request.m_pDocumentImage = &documentImage;
+    request.m_byPowerOnCommand = kCommandPowerOn;
+    request.m_byCheckCommand = kCommandCheck;
+    request.m_bySendCommand = kCommandSend;
+    request.m_byModeChangeCommand = kCommandModeChange;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "HPgCommonCommunication.h"
+
+class HImageModel;
+
+// The upload and download flows. An upload reads the radio's whole image and, when it belongs to
+// a supported product, puts it in place of the document's image. A download reads the radio's
+// image too, checks that the radio matches the document, lays every parameter field of the
+// document over it and writes it back block by block. Each flow sets the request's message and
+// gives 0 for success or 1 for failure; the port is closed on every path that opened it.
+class HTarnCommunication : public HPgCommonCommunication {
+public:
+    // The model supplies the document's product type and the settings that the settings
+    // transfer consults; it must outlive this object.
+    HTarnCommunication(HCommObserver& observer, const HImageModel& model);
+
+    int OnUploadEvent(HCommRequest& request);
+    int OnDownloadEvent(HCommRequest& request);
+    // The third entry of the dispatch: does nothing and succeeds.
+    int OnSpareEvent(HCommRequest& request);
+
+    // Whether the radio's image (the work image) may be taken or written: a supported product
+    // number, and for a download the document's product and specification flag. Sets the
+    // message when it fails.
+    bool CheckProduct(HCommRequest& request);
+    void MergeForDownload(HCommRequest& request);
+
+private:
+    enum class Direction { Upload, Download };
+    bool Connect(HCommRequest& request, Direction direction);
+    bool ReadAllBlocks(HCommRequest& request);
+    bool WriteAllBlocks(HCommRequest& request);
+    int CloseAndFail();
+
+    const HImageModel& m_model;
+};
+
+// Fills a request for one transfer as the frame does: event, port, baud rate, both images and
+// the four command bytes; everything else keeps its defaults.
+void PrepareCommRequest(HCommRequest& request, int event, std::uint32_t portNumber,
+                        std::uint32_t baudRate, RadioImage& workImage, RadioImage& documentImage);

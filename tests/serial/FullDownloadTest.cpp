@@ -1,0 +1,42 @@
+#include "CommTexts.h"
+#include "SettingsTransfer.h"
+#include "TransferFixture.h"
+
+#include <numeric>
+
+namespace {
+
+using FullDownloadTest = TransferFixture;
+
+// The whole download, 104 blocks written and acknowledged: the radio ends up with its own image
+// under the document's fields.
+TEST_F(FullDownloadTest, WritesTheDocumentsFieldsOverTheRadiosImage)
+{
+    EditDocument();
+    const RadioImage document = model.Image();
+    const RadioImage radioImage = RadioImageWith(kProductNumber62A, (document[7] & 0x80) != 0, 21);
+    std::vector<std::string> options = RadioHolding(radioImage);
+    const std::string saved = FilePath("saved.vlm");
+    options.insert(options.end(), {"--in-clone-mode", "--save", saved});
+    RadioSimProcess radio(options);
+    request.m_nEvent = kCommEventDownload;
+
+    EXPECT_EQ(RunAgainst(radio), 0);
+    EXPECT_EQ(request.m_strMessage, CommText::kDownloadComplete);
+    ASSERT_EQ(radio.Wait(), 0);
+
+    const RadioImage written = ReadImage(saved);
+    RadioImage expected = radioImage;
+    MergeForDownload(document, expected, model);
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(FieldFreeBytes(written), FieldFreeBytes(radioImage));
+    EXPECT_EQ(model.Image(), document);
+
+    std::vector<int> positions(207);
+    std::iota(positions.begin(), positions.end(), 1);
+    EXPECT_EQ(observer.ranges, (std::vector<std::pair<int, int>>{{0, 208}}));
+    EXPECT_EQ(observer.positions, positions);
+    EXPECT_EQ(observer.statuses, (std::vector<std::string>{CommText::kNowUploading, CommText::kStartingDownload}));
+}
+
+}  // namespace

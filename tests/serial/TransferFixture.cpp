@@ -1,0 +1,106 @@
+#include "TransferFixture.h"
+
+#include "HATISParams.h"
+#include "HDSCParams.h"
+#include "HSameCodeParams.h"
+
+#include <fstream>
+#include <stdlib.h>
+
+void TransferFixture::SetUp()
+{
+    RememberedPortType() = kPortTypeRs232;
+    std::string pattern = (std::filesystem::temp_directory_path() / "velmor-transfer-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    m_folder = pattern;
+    model.ProductType = kProductType62A;
+    model.Image() = RadioImageWith(kProductNumber62A, false, 1);
+    PrepareCommRequest(request, kCommEventUpload, 1, 9600, workImage, model.Image());
+}
+
+void TransferFixture::TearDown()
+{
+    std::filesystem::remove_all(m_folder);
+}
+
+RadioImage TransferFixture::RadioImageWith(std::uint16_t productNumber, bool selectionFlag, std::uint32_t seed)
+{
+    RadioImage image{};
+    std::uint32_t state = seed;
+    for (std::uint8_t& byte : image) {
+        state = state * 1664525u + 1013904223u;
+        byte = static_cast<std::uint8_t>(state >> 24);
+    }
+    image[kProductNumberOffset] = static_cast<std::uint8_t>(productNumber >> 8);
+    image[kProductNumberOffset + 1] = static_cast<std::uint8_t>(productNumber & 0xFF);
+    image[7] = static_cast<std::uint8_t>((image[7] & 0x7F) | (selectionFlag ? 0x80 : 0x00));
+    return image;
+}
+
+std::vector<std::string> TransferFixture::RadioHolding(const RadioImage& image)
+{
+    const std::string path = FilePath("radio.vlm");
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), image.size());
+    return {"--image", path, "--time-limit-s", "60"};
+}
+
+RadioImage TransferFixture::ReadImage(const std::string& path)
+{
+    RadioImage image{};
+    std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(image.data()), image.size());
+    return image;
+}
+
+int TransferFixture::RunAgainst(RadioSimProcess& radio)
+{
+    EXPECT_TRUE(radio.Started());
+    request.m_clPortMap.Assign(request.m_dwPortNumber, radio.TerminalPath());
+    HTarnCommunication flows(observer, model);
+    const int result = request.m_nEvent == kCommEventUpload ? flows.OnUploadEvent(request)
+                                                            : flows.OnDownloadEvent(request);
+    EXPECT_FALSE(flows.IsOpen());
+    return result;
+}
+
+void TransferFixture::EditDocument()
+{
+    model.ProductType = kProductType62A;
+    model.CopyDefaultImage(kProductType62A);
+    RadioImage& document = model.Image();
+    HDSCParams dsc;
+    dsc.Decode(document);
+    dsc.SetMMSI("366123456");
+    dsc.Encode(document);
+    HSameCodeParams sameCodes;
+    sameCodes.Decode(document);
+    for (int i = 0; i < HSameCodeParams::kCodeCount; ++i)
+        sameCodes.SetCode(i, std::to_string(106000 + i));
+    sameCodes.Encode(document);
+    HATISParams atis;
+    atis.Decode(document);
+    atis.SetCode("9123456789");
+    atis.Encode(document);
+    model.DecodeAllParams();
+}
+
+const std::vector<std::pair<std::size_t, std::size_t>>& TransferFixture::FieldFreeRanges()
+{
+    static const std::vector<std::pair<std::size_t, std::size_t>> ranges{
+        {0x0000, 0x0002},  // header
+        {0x0004, 0x0007},  // product number and the byte after it
+        {0x0009, 0x0014},
+        {0x1100, 0x1131},  // counted by the ATIS checksum, never decoded
+        {0x1146, 0x2080},
+        {0x24D0, 0x3400},
+    };
+    return ranges;
+}
+
+std::vector<std::uint8_t> TransferFixture::FieldFreeBytes(const RadioImage& image)
+{
+    std::vector<std::uint8_t> bytes;
+    for (const auto& [first, end] : FieldFreeRanges())
+        bytes.insert(bytes.end(), image.begin() + static_cast<std::ptrdiff_t>(first),
+                     image.begin() + static_cast<std::ptrdiff_t>(end));
+    return bytes;
+}

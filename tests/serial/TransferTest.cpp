@@ -1,0 +1,149 @@
+#include "CommTexts.h"
+#include "TransferFixture.h"
+
+#include <numeric>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+Strings Joined(Strings first, const Strings& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+std::vector<int> Positions(int first, int last)
+{
+    std::vector<int> positions(static_cast<std::size_t>(last - first + 1));
+    std::iota(positions.begin(), positions.end(), first);
+    return positions;
+}
+
+using TransferTest = TransferFixture;
+
+TEST_F(TransferTest, AnUploadFromARadioInCloneModeTakesItsImage)
+{
+    const RadioImage radioImage = RadioImageWith(kProductNumber62B, true, 2);
+    RadioSimProcess radio(Joined(RadioHolding(radioImage), {"--in-clone-mode"}));
+
+    EXPECT_EQ(RunAgainst(radio), 0);
+    EXPECT_EQ(request.m_strMessage, CommText::kUploadComplete);
+    EXPECT_EQ(model.Image(), radioImage);
+    EXPECT_EQ(observer.uploadedProducts, std::vector<int>{kProductType62B});
+    EXPECT_EQ(observer.statuses, Strings{CommText::kNowUploading});
+    EXPECT_EQ(observer.ranges, (std::vector<std::pair<int, int>>{{0, 104}}));
+    EXPECT_EQ(observer.positions, Positions(1, 103));  // block 0 came with the probe
+    EXPECT_EQ(radio.Wait(), 0);
+}
+
+TEST_F(TransferTest, AnUploadWaitsForThePowerCycleAndIgnoresAStrayByte)
+{
+    const RadioImage radioImage = RadioImageWith(kProductNumber62A, false, 3);
+    RadioSimProcess radio(Joined(RadioHolding(radioImage), {"--garbage-before-check"}));
+
+    EXPECT_EQ(RunAgainst(radio), 0);
+    EXPECT_EQ(request.m_strMessage, CommText::kUploadComplete);
+    EXPECT_EQ(model.Image(), radioImage);
+    EXPECT_EQ(observer.uploadedProducts, std::vector<int>{kProductType62A});
+    EXPECT_EQ(observer.statuses, (Strings{CommText::kSwitchRadioOffOn, CommText::kNowUploading}));
+    EXPECT_EQ(observer.positions, Positions(0, 103));
+    EXPECT_EQ(radio.Wait(), 0);
+}
+
+struct FailureCase {
+    const char* name;
+    int event;
+    Strings radioOptions;
+    const char* message;
+};
+
+void PrintTo(const FailureCase& failure, std::ostream* out)
+{
+    *out << failure.name;
+}
+
+class TransferFailureTest : public TransferFixture, public ::testing::WithParamInterface<FailureCase> {};
+
+// Every failure leaves its message, closes the port (RunAgainst checks) and keeps the document.
+TEST_P(TransferFailureTest, EndsWithItsMessage)
+{
+    const FailureCase& c = GetParam();
+    request.m_nEvent = c.event;
+    const RadioImage document = model.Image();
+    RadioSimProcess radio(Joined(RadioHolding(RadioImageWith(kProductNumber62A, false, 4)), c.radioOptions));
+
+    EXPECT_EQ(RunAgainst(radio), 1);
+    EXPECT_EQ(request.m_strMessage, c.message);
+    EXPECT_EQ(model.Image(), document);
+    EXPECT_TRUE(observer.uploadedProducts.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TransferFailureTest,
+    ::testing::Values(
+        FailureCase{"UploadBadChecksum", kCommEventUpload, {"--in-clone-mode", "--bad-checksum-at", "5"},
+                    CommText::kCommunicationError},
+        FailureCase{"UploadWrongBlock", kCommEventUpload, {"--in-clone-mode", "--wrong-block-at", "7"},
+                    CommText::kCommunicationError},
+        FailureCase{"UploadBadChecksumOfTheProbe", kCommEventUpload, {"--in-clone-mode", "--bad-checksum-at", "0"},
+                    CommText::kSwitchRadioOn},
+        FailureCase{"UploadUnknownProduct", kCommEventUpload, {"--in-clone-mode", "--product-number", "0007"},
+                    CommText::kProductNumberMismatch},
+        FailureCase{"UploadWithoutEcho", kCommEventUpload, {"--no-echo"},
+                    CommText::kCommunicationError},
+        FailureCase{"DownloadOtherProduct", kCommEventDownload, {"--in-clone-mode", "--product-number", "000A"},
+                    CommText::kProductNumberMismatch},
+        FailureCase{"DownloadOtherSelectionFlag", kCommEventDownload, {"--in-clone-mode", "--spec-flag", "1"},
+                    CommText::kProductTypeMismatch},
+        FailureCase{"DownloadOtherProductAndFlag", kCommEventDownload,
+                    {"--in-clone-mode", "--product-number", "000A", "--spec-flag", "1"},
+                    CommText::kProductNumberMismatch},
+        FailureCase{"DownloadBadChecksum", kCommEventDownload, {"--in-clone-mode", "--bad-checksum-at", "50"},
+                    CommText::kCommunicationError},
+        FailureCase{"DownloadNakForABlock", kCommEventDownload, {"--in-clone-mode", "--nak-at", "1"},
+                    CommText::kCommunicationError},
+        FailureCase{"DownloadNoAckForABlock", kCommEventDownload, {"--in-clone-mode", "--silent-at", "0"},
+                    CommText::kCommunicationError}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TransferTest, APortThatDoesNotOpenFailsEitherFlow)
+{
+    for (const int event : {kCommEventUpload, kCommEventDownload}) {
+        request.m_nEvent = event;
+        request.m_clPortMap.Assign(request.m_dwPortNumber, FilePath("no-such-tty"));
+        HTarnCommunication flows(observer, model);
+        EXPECT_EQ(event == kCommEventUpload ? flows.OnUploadEvent(request) : flows.OnDownloadEvent(request), 1);
+        EXPECT_EQ(request.m_strMessage, CommText::kPortOpenError);
+        EXPECT_FALSE(flows.IsOpen());
+    }
+}
+
+// The cable is pulled between the read and the mode change.
+class CablePulledBeforeModeChange : public HTarnCommunication {
+public:
+    using HTarnCommunication::HTarnCommunication;
+    bool ChangeCloneMode(HCommRequest& request) override
+    {
+        Close();
+        return HTarnCommunication::ChangeCloneMode(request);
+    }
+};
+
+TEST_F(TransferTest, ADownloadWhoseModeChangeCannotBeSentWritesNothing)
+{
+    request.m_nEvent = kCommEventDownload;
+    RadioSimProcess radio(Joined(RadioHolding(RadioImageWith(kProductNumber62A, false, 5)),
+                                 {"--in-clone-mode", "--save", FilePath("saved.vlm")}));
+    ASSERT_TRUE(radio.Started());
+    request.m_clPortMap.Assign(request.m_dwPortNumber, radio.TerminalPath());
+
+    CablePulledBeforeModeChange flows(observer, model);
+    EXPECT_EQ(flows.OnDownloadEvent(request), 1);
+    EXPECT_EQ(request.m_strMessage, CommText::kCommunicationError);
+    EXPECT_EQ(observer.positions, Positions(1, 103));  // the read phase only
+    radio.Wait();
+    EXPECT_FALSE(std::filesystem::exists(FilePath("saved.vlm")));
+}
+
+}  // namespace
