@@ -28,8 +28,9 @@ TEST(ImageModel, ChannelTableByGroupCode)
         {-1, nullptr},     {5, nullptr}};
     for (const auto& [groupCode, table] : expected) {
         EXPECT_EQ(model.ChannelTable(groupCode), table) << groupCode;
-        if (table != nullptr)
+        if (table != nullptr) {
             EXPECT_EQ(table->GetGroupCode(), groupCode);
+        }
     }
 }
 
