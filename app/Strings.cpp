@@ -57,6 +57,7 @@ constexpr StringEntry kStringTable[] = {
     {57667, "List Help topics\nHelp Topics"},
     {57670, "Display help for current task or command\nHelp"},
     {61440, "Save changes to %1?"},
+    {61441, "Failed to open document.\n%1"},
     {61446, "F1 for Help   F10 for Menus"},
 };
 

@@ -28,6 +28,7 @@ inline constexpr int NormalTitle = 135;
 inline constexpr int AboutVersionLine = 1006;       // "Velmor Ver%1"
 inline constexpr int ApplicationTitle = 57344;
 inline constexpr int AskSaveChanges = 61440;        // the save-changes question, "%1" = file name
+inline constexpr int FailedToOpenDocument = 61441;  // "%1" = file name
 inline constexpr int IdlePrompt = 61446;            // message pane text while nothing is highlighted
 }  // namespace StringId
 

@@ -8,9 +8,9 @@ constexpr ViewRegistration kRegistry[kViewKindCount] = {
     {ViewKind::Common, nullptr},
     {ViewKind::ATIS, nullptr},
     {ViewKind::WXChannel, nullptr},
-    {ViewKind::Channels, nullptr},
+    {ViewKind::Channels, &CreateHChannelsView},
     {ViewKind::ChannelIndividual, nullptr},
-    {ViewKind::General, nullptr},
+    {ViewKind::General, &CreateHGeneralView},
 };
 
 }  // namespace

@@ -1,0 +1,160 @@
+#include "CMainFrame.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "AppResources.h"
+#include "AppState.h"
+#include "CTarnDoc.h"
+#include "HLeftTreeView.h"
+#include "HSwitchSplitter.h"
+#include "SingleInstance.h"
+#include "Strings.h"
+#include "TarnSettings.h"
+#include "TarnStatusBar.h"
+#include "views/RightHandView.h"
+
+namespace {
+
+constexpr int kClockIntervalMs = 1000;
+constexpr int kTreeColumn = 0;
+constexpr int kViewColumn = 1;
+
+// The frame's own title: string 135, or in maintenance mode the first field of the document
+// template, which ends in " (M)".
+QString FrameTitle(bool maintenanceMode)
+{
+    return maintenanceMode ? LoadTarnString(StringId::DocumentTemplate).section(QLatin1Char('\n'), 0, 0)
+                           : LoadTarnString(StringId::NormalTitle);
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(const FrameContext& context, QWidget* parent)
+    : QMainWindow(parent),
+      m_context(context),
+      m_viewContext{context.model, context.state, *this, context.ui}
+{
+    InitAppResources();
+    m_viewNumbers.fill(-1);
+    CreatePanes();
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    PlaceWindow();
+    UpdateCaption();
+}
+
+CMainFrame::~CMainFrame()
+{
+    WriteSettingsBack();
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    m_statusBar = new TarnStatusBar(this);
+    setStatusBar(m_statusBar);
+    m_clockTimer = new QTimer(this);
+    connect(m_clockTimer, &QTimer::timeout, this, [this] { m_statusBar->Refresh(QTime::currentTime()); });
+    m_clockTimer->start(kClockIntervalMs);
+}
+
+void CMainFrame::CreatePanes()
+{
+    m_splitter = new HSwitchSplitter(2, this);
+    m_treeViewNumber = m_splitter->AddView(0, kTreeColumn, [this](QWidget* pane) {
+        return new HLeftTreeView(m_context.model, *this, pane);
+    });
+    for (const ViewRegistration& registration : m_context.views) {
+        const ViewCreator create = registration.create;
+        const int number = m_splitter->AddView(0, kViewColumn, [this, create](QWidget* pane) -> QWidget* {
+            return create ? create(m_viewContext, pane) : nullptr;
+        });
+        m_viewNumbers[static_cast<std::size_t>(registration.kind)] = number;
+    }
+    m_splitter->setSizes({kTreeWidth, kMinimumWidth - kTreeWidth});
+    m_splitter->setStretchFactor(kTreeColumn, 0);
+    m_splitter->setStretchFactor(kViewColumn, 1);
+    setCentralWidget(m_splitter);
+}
+
+void CMainFrame::PlaceWindow()
+{
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    const QSize size(std::max(m_context.settings.windowWidth, kMinimumWidth),
+                     std::max(m_context.settings.windowHeight, kMinimumHeight));
+    resize(size);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect placed(QPoint(), size);
+        placed.moveCenter(screen->availableGeometry().center());
+        move(placed.topLeft());
+    }
+}
+
+void CMainFrame::SetTreeView(HLeftTreeView* tree)
+{
+    m_treeView = tree;
+}
+
+RightHandView* CMainFrame::View(ViewKind kind) const
+{
+    return qobject_cast<RightHandView*>(m_splitter->GetView(m_viewNumbers[static_cast<std::size_t>(kind)]));
+}
+
+void CMainFrame::SetDocumentTitle(const QString& title)
+{
+    m_documentTitle = title;
+    UpdateCaption();
+}
+
+void CMainFrame::UpdateCaption()
+{
+    const QString frameTitle = FrameTitle(m_context.state.maintenanceMode);
+    setWindowTitle(m_documentTitle.isEmpty() ? frameTitle : m_documentTitle + QStringLiteral(" - ") + frameTitle);
+}
+
+void CMainFrame::UpdateAllViews()
+{
+    auto* tree = qobject_cast<HLeftTreeView*>(m_splitter->GetView(m_treeViewNumber));
+    if (tree) {
+        tree->OnDocumentUpdate();
+    }
+    for (const ViewRegistration& registration : m_context.views) {
+        if (RightHandView* view = View(registration.kind)) {
+            view->OnDocumentUpdate();
+        }
+    }
+    UpdateProductTypeChecks();
+}
+
+// No save question while a report prints or previews.
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (!m_context.state.printInProgress && !m_context.document.AskSaveChanges()) {
+        event->ignore();
+        return;
+    }
+    WriteSettingsBack();
+    event->accept();
+}
+
+void CMainFrame::WriteSettingsBack()
+{
+    if (m_settingsWritten) {
+        return;
+    }
+    m_settingsWritten = true;
+    m_clockTimer->stop();
+    m_context.settings.windowWidth = width();
+    m_context.settings.windowHeight = height();
+    WriteTarnSettings(m_context.ini, m_context.settings);
+    if (m_context.instance) {
+        m_context.instance->StopListening();
+    }
+}

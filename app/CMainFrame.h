@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPrinter>
+#include <QString>
+
+#include <array>
+#include <map>
+#include <span>
+
+#include "DocumentHost.h"
+#include "TreeHost.h"
+#include "views/RightHandView.h"
+#include "views/ViewHost.h"
+#include "views/ViewRegistry.h"
+
+class CTarnDoc;
+class HImageModel;
+class HLeftTreeView;
+class HSwitchSplitter;
+class QAction;
+class QMenu;
+class QSettings;
+class QTimer;
+class RecentFileList;
+class SingleInstance;
+class TarnStatusBar;
+class UiServices;
+struct AppState;
+struct TarnSettings;
+
+// What the frame works with; all of it outlives the frame.
+struct FrameContext {
+    CTarnDoc& document;
+    HImageModel& model;
+    AppState& state;
+    TarnSettings& settings;
+    QSettings& ini;
+    UiServices& ui;
+    RecentFileList& recentFiles;
+    SingleInstance* instance;  // the mark removed when the frame is destroyed; may be null
+    std::span<const ViewRegistration> views = RightHandViewRegistry();  // the right-hand views
+};
+
+// The main window: menus, toolbar, status bar with its clock, and the splitter with the navigation
+// tree on the left and the right-hand views. It switches the views, relays what the views report
+// about the tree, and keeps the window size and link settings in Velmor.ini.
+class CMainFrame : public QMainWindow, public ViewHost, public TreeHost, public DocumentHost {
+    Q_OBJECT
+
+public:
+    static constexpr int kMinimumWidth = 860;
+    static constexpr int kMinimumHeight = 640;
+    static constexpr int kTreeWidth = 180;
+
+    explicit CMainFrame(const FrameContext& context, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // TreeHost and DocumentHost.
+    void ShowItem(int navItemId) override;
+    void SetTreeView(HLeftTreeView* tree) override;
+    void UpdateAllViews() override;
+    void SetDocumentTitle(const QString& title) override;
+
+    // ViewHost: UM_TREE_LABEL, UM_TREE_SELECT, UM_TREE_REBUILD.
+    void OnTreeLabel(const ChannelNotice& notice) override;
+    void OnTreeSelect(int groupCode, int channelIndex) override;
+    void OnTreeRebuild() override;
+
+    // UM_UPLOADED_PRODUCT: the product type of a completed upload.
+    void OnUploadedProduct(int productType);
+
+    // Upload (32825) and Download (32826), from the menu or the toolbar.
+    void OnMenuRadio(int commandId);
+
+    int CurrentItem() const { return m_currentItem; }
+    HLeftTreeView* TreeView() const { return m_treeView; }
+    HSwitchSplitter* Splitter() const { return m_splitter; }
+    TarnStatusBar* StatusBarPanes() const { return m_statusBar; }
+    RightHandView* View(ViewKind kind) const;
+    QAction* Action(int commandId) const;
+    QPrinter& Printer() { return m_printer; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void CreatePanes();
+    void PlaceWindow();
+    void UpdateCaption();
+    void UpdateProductTypeChecks();
+    void FillRecentFileMenu();
+    void ShowViewData(RightHandView& view, const ViewShowData& data);
+    void WriteSettingsBack();
+    void OnPrintSetup();
+    // Runs the communication dialog for one upload or download on the document's image.
+    void RunCommunicationDialog(int commandId);
+
+    FrameContext m_context;
+    ViewContext m_viewContext;
+    HSwitchSplitter* m_splitter = nullptr;
+    HLeftTreeView* m_treeView = nullptr;
+    TarnStatusBar* m_statusBar = nullptr;
+    QTimer* m_clockTimer = nullptr;
+    std::map<int, QAction*> m_actions;
+    QMenu* m_fileMenu = nullptr;
+    QAction* m_recentFilePlaceholder = nullptr;
+    QList<QAction*> m_recentFileActions;
+    int m_treeViewNumber = -1;
+    std::array<int, kViewKindCount> m_viewNumbers{};
+    int m_currentItem = 0;
+    QString m_documentTitle;
+    QPrinter m_printer;
+    bool m_settingsWritten = false;
+};

@@ -1,0 +1,177 @@
+// The frame's menus, toolbar and accelerators.
+#include "CMainFrame.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QShortcut>
+#include <QToolBar>
+
+#include "CTarnDoc.h"
+#include "CommandIds.h"
+#include "HSwitchSplitter.h"
+#include "RecentFileList.h"
+#include "Strings.h"
+
+namespace {
+
+struct CommandSpec {
+    int id;
+    const char* text;
+    QKeySequence::StandardKey shortcut;
+    const char* icon;  // resource of the toolbar picture, or null
+};
+
+constexpr CommandSpec kCommands[] = {
+    {CommandId::FileNew, "&New", QKeySequence::New, ":/toolbar/new.png"},
+    {CommandId::FileOpen, "&Open...", QKeySequence::Open, ":/toolbar/open.png"},
+    {CommandId::FileSave, "&Save", QKeySequence::Save, ":/toolbar/save.png"},
+    {CommandId::FileSaveAs, "Save &As...", QKeySequence::UnknownKey, nullptr},
+    {CommandId::FilePrintSetup, "P&rint Setup...", QKeySequence::UnknownKey, nullptr},
+    {CommandId::AppExit, "E&xit", QKeySequence::UnknownKey, nullptr},
+    {CommandId::RadioUpload, "&Upload", QKeySequence::UnknownKey, nullptr},
+    {CommandId::RadioDownload, "&Download", QKeySequence::UnknownKey, nullptr},
+    {CommandId::ToolbarUpload, "Upload", QKeySequence::UnknownKey, ":/toolbar/upload.png"},
+    {CommandId::ToolbarDownload, "Download", QKeySequence::UnknownKey, ":/toolbar/download.png"},
+    {CommandId::ProductType62A, "SV62&A", QKeySequence::UnknownKey, nullptr},
+    {CommandId::ProductType62B, "SV62&B", QKeySequence::UnknownKey, nullptr},
+};
+
+// The toolbar buttons; 0 stands for a separator.
+constexpr int kToolBarButtons[] = {
+    CommandId::FileNew, CommandId::FileOpen, 0, CommandId::FileSave, 0,
+    CommandId::ToolbarUpload, CommandId::ToolbarDownload,
+};
+
+constexpr QSize kToolBarButtonSize{18, 15};
+constexpr int kRecentFileTextWidth = 420;  // pixels; longer paths lose their middle
+
+}  // namespace
+
+void CMainFrame::CreateActions()
+{
+    for (const CommandSpec& spec : kCommands) {
+        auto* action = new QAction(QString::fromLatin1(spec.text), this);
+        if (spec.shortcut != QKeySequence::UnknownKey) {
+            action->setShortcut(spec.shortcut);
+        }
+        if (spec.icon) {
+            action->setIcon(QIcon(QString::fromLatin1(spec.icon)));
+        }
+        action->setStatusTip(CommandPrompt(spec.id));
+        const QString tooltip = CommandTooltip(spec.id);
+        if (!tooltip.isEmpty()) {
+            action->setToolTip(tooltip);
+        }
+        m_actions[spec.id] = action;
+    }
+    CTarnDoc& document = m_context.document;
+    const auto on = [this](int id, auto handler) { connect(m_actions.at(id), &QAction::triggered, this, handler); };
+    on(CommandId::FileNew, [&document] { document.OnFileNew(); });
+    on(CommandId::FileOpen, [&document] { document.OnFileOpen(); });
+    on(CommandId::FileSave, [&document] { document.OnFileSave(); });
+    on(CommandId::FileSaveAs, [&document] { document.OnFileSaveAs(); });
+    on(CommandId::FilePrintSetup, [this] { OnPrintSetup(); });
+    on(CommandId::AppExit, [this] { close(); });
+    for (int id : {CommandId::RadioUpload, CommandId::ToolbarUpload}) {
+        on(id, [this] { OnMenuRadio(CommandId::RadioUpload); });
+    }
+    for (int id : {CommandId::RadioDownload, CommandId::ToolbarDownload}) {
+        on(id, [this] { OnMenuRadio(CommandId::RadioDownload); });
+    }
+    for (int id : {CommandId::ProductType62A, CommandId::ProductType62B}) {
+        m_actions.at(id)->setCheckable(true);
+        on(id, [this, id] {
+            m_context.document.OnProductType(id);
+            UpdateProductTypeChecks();
+        });
+    }
+    UpdateProductTypeChecks();
+
+    // F6 and Shift+F6 move the focus between the tree and the right-hand view.
+    connect(new QShortcut(Qt::Key_F6, this), &QShortcut::activated, this, [this] { m_splitter->ActivateNextPane(true); });
+    connect(new QShortcut(Qt::SHIFT | Qt::Key_F6, this), &QShortcut::activated, this,
+            [this] { m_splitter->ActivateNextPane(false); });
+}
+
+void CMainFrame::CreateMenus()
+{
+    m_fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    for (int id : {CommandId::FileNew, CommandId::FileOpen, CommandId::FileSave, CommandId::FileSaveAs}) {
+        m_fileMenu->addAction(m_actions.at(id));
+    }
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(m_actions.at(CommandId::FilePrintSetup));
+    m_fileMenu->addSeparator();
+    m_recentFilePlaceholder = m_fileMenu->addAction(QStringLiteral("Recent File"));
+    m_recentFilePlaceholder->setEnabled(false);
+    m_recentFilePlaceholder->setStatusTip(CommandPrompt(CommandId::FileMruFirst));
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(m_actions.at(CommandId::AppExit));
+    connect(m_fileMenu, &QMenu::aboutToShow, this, [this] { FillRecentFileMenu(); });
+
+    QMenu* radio = menuBar()->addMenu(QStringLiteral("&Radio"));
+    radio->addAction(m_actions.at(CommandId::RadioUpload));
+    radio->addAction(m_actions.at(CommandId::RadioDownload));
+
+    QMenu* productType = menuBar()->addMenu(QStringLiteral("&Product Type"));
+    productType->addAction(m_actions.at(CommandId::ProductType62A));
+    productType->addAction(m_actions.at(CommandId::ProductType62B));
+    connect(productType, &QMenu::aboutToShow, this, [this] { UpdateProductTypeChecks(); });
+}
+
+void CMainFrame::CreateToolBar()
+{
+    QToolBar* toolBar = addToolBar(QStringLiteral("Standard"));
+    toolBar->setObjectName(QStringLiteral("StandardToolBar"));
+    toolBar->setIconSize(kToolBarButtonSize);
+    for (int id : kToolBarButtons) {
+        if (id == 0) {
+            toolBar->addSeparator();
+        } else {
+            toolBar->addAction(m_actions.at(id));
+        }
+    }
+}
+
+// The recent files stand in place of the "Recent File" item, which shows greyed while the list is
+// empty.
+void CMainFrame::FillRecentFileMenu()
+{
+    for (QAction* action : m_recentFileActions) {
+        m_fileMenu->removeAction(action);
+        action->deleteLater();
+    }
+    m_recentFileActions.clear();
+    const QStringList& paths = m_context.recentFiles.Paths();
+    m_recentFilePlaceholder->setVisible(paths.isEmpty());
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QString path = paths[i];
+        const QString shown = m_fileMenu->fontMetrics().elidedText(path, Qt::ElideMiddle, kRecentFileTextWidth);
+        auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown), m_fileMenu);
+        action->setStatusTip(CommandPrompt(CommandId::FileMruFirst));
+        connect(action, &QAction::triggered, this, [this, path] { m_context.document.OnOpenRecentFile(path); });
+        m_fileMenu->insertAction(m_recentFilePlaceholder, action);
+        m_recentFileActions.append(action);
+    }
+}
+
+void CMainFrame::UpdateProductTypeChecks()
+{
+    for (int id : {CommandId::ProductType62A, CommandId::ProductType62B}) {
+        m_actions.at(id)->setChecked(m_context.document.IsProductTypeChecked(id));
+    }
+}
+
+void CMainFrame::OnPrintSetup()
+{
+    QPageSetupDialog dialog(&m_printer, this);
+    dialog.exec();
+}
+
+QAction* CMainFrame::Action(int commandId) const
+{
+    const auto found = m_actions.find(commandId);
+    return found == m_actions.end() ? nullptr : found->second;
+}

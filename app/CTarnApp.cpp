@@ -1,0 +1,118 @@
+#include "CTarnApp.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "CMainFrame.h"
+#include "CTarnDoc.h"
+#include "HLogPrint.h"
+#include "ImageModel.h"
+#include "MaintenancePassword.h"
+#include "PortType.h"
+#include "ProgramDirectory.h"
+#include "QtUiServices.h"
+#include "RecentFileList.h"
+#include "SingleInstance.h"
+#include "Strings.h"
+
+namespace {
+
+constexpr const char* kIniFileName = "Velmor.ini";
+
+}  // namespace
+
+bool IsMaintenanceCommandLine(const QStringList& arguments)
+{
+    static const QStringList kMaintenanceSwitches = {"/m", "/M", "-m", "-M"};
+    return arguments.size() == 1 && kMaintenanceSwitches.contains(arguments.front());
+}
+
+CTarnApp::CTarnApp(HImageModel& model, UiServices* ui)
+    : m_model(model),
+      m_ownUi(ui ? nullptr : std::make_unique<QtUiServices>()),
+      m_ui(ui ? *ui : *m_ownUi)
+{
+}
+
+CTarnApp::~CTarnApp() = default;
+
+bool CTarnApp::InitInstance(const QStringList& arguments)
+{
+    HLogPrint::Init();
+
+    m_programDirectory = ProgramDirectory();
+    const QString executableName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    m_instance = std::make_unique<SingleInstance>(SingleInstance::KeyFor(executableName, m_programDirectory));
+    if (!m_instance->Claim()) {
+        return false;
+    }
+
+    m_ini = std::make_unique<QSettings>(QDir(m_programDirectory).filePath(kIniFileName), QSettings::IniFormat);
+    m_recentFiles = std::make_unique<RecentFileList>(*m_ini);
+
+    m_startUpDirectory = QDir::currentPath();
+    if (m_startUpDirectory.isEmpty()) {
+        TarnMessageBox(m_ui, StringId::GetCurrentDirectoryFailed, {});
+        return false;
+    }
+    m_recentFiles->SetPermission(false);
+    RememberedPortType() = 0;
+    ReadSettings();
+
+    m_state.maintenanceMode = IsMaintenanceCommandLine(arguments);
+    if (m_state.maintenanceMode) {
+        AskMaintenancePassword();
+    }
+
+    m_document = std::make_unique<CTarnDoc>(m_model, m_state, m_ui, *m_recentFiles,
+                                            CTarnDoc::Folders{m_programDirectory, m_startUpDirectory});
+    m_frame = std::make_unique<CMainFrame>(
+        FrameContext{*m_document, m_model, m_state, m_settings, *m_ini, m_ui, *m_recentFiles, m_instance.get()});
+    m_document->SetHost(m_frame.get());
+    if (m_ownUi) {
+        m_ownUi->SetParentWindow(m_frame.get());
+    }
+
+    if (!ProcessCommandLine(m_state.maintenanceMode ? QStringList() : arguments)) {
+        return false;
+    }
+    m_frame->show();
+    m_instance->Listen(m_frame.get());
+    return true;
+}
+
+void CTarnApp::ReadSettings()
+{
+    m_settings = ReadTarnSettings(*m_ini);
+    WriteComPort(*m_ini, m_settings.comPort);
+    EnsureMaintenancePassword(*m_ini);
+    m_model.FixPresetSet1 = m_settings.fixPresetSet1;
+    m_model.FixPresetSet2 = m_settings.fixPresetSet2;
+    m_model.DefaultChannelIndex = m_settings.marineDefault;
+}
+
+// A wrong password or Cancel leaves the program in normal mode without a word.
+void CTarnApp::AskMaintenancePassword()
+{
+    QString typed;
+    m_state.maintenanceMode = m_ui.AskPassword(typed) && IsMaintenancePassword(*m_ini, typed);
+}
+
+// A file named on the command line is opened as a recent file would be; otherwise a new document.
+bool CTarnApp::ProcessCommandLine(const QStringList& arguments)
+{
+    const bool opened = arguments.isEmpty() ? m_document->OnNewDocument()
+                                            : m_document->OnOpenDocument(QFileInfo(arguments.front()).absoluteFilePath());
+    if (opened && arguments.isEmpty()) {
+        m_frame->UpdateAllViews();
+    }
+    return opened;
+}
+
+int CTarnApp::ExitInstance(int exitCode)
+{
+    m_frame.reset();
+    HLogPrint::Term();
+    return exitCode;
+}

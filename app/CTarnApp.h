@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+#include "AppState.h"
+#include "TarnSettings.h"
+
+class CMainFrame;
+class CTarnDoc;
+class HImageModel;
+class QtUiServices;
+class RecentFileList;
+class SingleInstance;
+class UiServices;
+
+// True when the whole command line is exactly "/m", "/M", "-m" or "-M".
+bool IsMaintenanceCommandLine(const QStringList& arguments);
+
+// The application: start-up (single instance, settings, maintenance mode, the document and the
+// main window) and exit.
+class CTarnApp {
+public:
+    // The UI services default to Qt dialogs; tests pass their own.
+    explicit CTarnApp(HImageModel& model, UiServices* ui = nullptr);
+    ~CTarnApp();
+
+    // The start-up sequence; false ends the program at once. The arguments exclude the program.
+    bool InitInstance(const QStringList& arguments);
+    int ExitInstance(int exitCode);
+
+    const TarnSettings& Settings() const { return m_settings; }
+    const AppState& State() const { return m_state; }
+    CMainFrame* MainFrame() const { return m_frame.get(); }
+    CTarnDoc* Document() const { return m_document.get(); }
+
+private:
+    void ReadSettings();
+    void AskMaintenancePassword();
+    bool ProcessCommandLine(const QStringList& arguments);
+
+    HImageModel& m_model;
+    std::unique_ptr<QtUiServices> m_ownUi;
+    UiServices& m_ui;
+    QString m_programDirectory;
+    std::unique_ptr<QSettings> m_ini;
+    std::unique_ptr<SingleInstance> m_instance;
+    std::unique_ptr<RecentFileList> m_recentFiles;
+    std::unique_ptr<CTarnDoc> m_document;
+    std::unique_ptr<CMainFrame> m_frame;
+    TarnSettings m_settings;
+    AppState m_state;
+    QString m_startUpDirectory;
+};

@@ -1,0 +1,268 @@
+#include "CTarnDoc.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "AppState.h"
+#include "DocumentHost.h"
+#include "HLogPrint.h"
+#include "ImageModel.h"
+#include "NavItems.h"
+#include "ProductNames.h"
+#include "RecentFileList.h"
+#include "SettingsFile.h"
+#include "Strings.h"
+#include "UiServices.h"
+
+namespace {
+
+constexpr MessageStyle kStopBox{MessageButtons::Ok, MessageIcon::Stop};
+constexpr MessageStyle kPlainBox{MessageButtons::Ok, MessageIcon::None};
+constexpr MessageStyle kYesNoBox{MessageButtons::YesNo, MessageIcon::None};
+constexpr int kProductNumberLowByte = kProductNumberOffset + 1;
+
+}  // namespace
+
+CTarnDoc::CTarnDoc(HImageModel& model, AppState& state, UiServices& ui, RecentFileList& recentFiles,
+                   Folders folders)
+    : m_model(model), m_state(state), m_ui(ui), m_recentFiles(recentFiles), m_folders(std::move(folders))
+{
+}
+
+bool CTarnDoc::OnNewDocument()
+{
+    m_pathName.clear();
+    m_model.ProductType = 0;
+    m_state.currentFileName = QString::fromLatin1(kNoFileName);
+    InitializeImage(kProductType62A);
+    return true;
+}
+
+bool CTarnDoc::OnOpenDocument(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        TarnMessageBox(m_ui, StringId::FailedToOpenDocument, {MessageButtons::Ok, MessageIcon::Exclamation}, path);
+        return false;
+    }
+    file.close();
+    LoadFromFile(path);
+    m_pathName = path;
+    m_recentFiles.Add(path);
+    UpdateAllViews();
+    return true;
+}
+
+void CTarnDoc::LoadFromFile(const QString& path)
+{
+    m_state.currentFileName = path;
+    m_recentFiles.SetPermission(false);
+    m_model.ProductType = 0;
+    InitializeImage(kProductType62A);
+    m_recentFiles.SetPermission(true);
+}
+
+void CTarnDoc::StartNewDocument(const QString& name, int productType)
+{
+    m_pathName.clear();
+    m_state.currentFileName = name;
+    InitializeImage(productType);
+    UpdateAllViews();
+}
+
+void CTarnDoc::InitializeImage(int productType)
+{
+    m_model.Rebuild();
+    m_model.CopyDefaultImage(productType);
+    bool fileLoaded = false;
+    const bool newDocument = m_state.currentFileName == QLatin1String(kNoFileName);
+
+    if (newDocument) {
+        if (m_model.ProductType == 0) {
+            for (int type = productType; type <= kProductType62B && !fileLoaded; ++type) {
+                if (FindDefaultFile(type - kProductType62A)) {
+                    m_model.ProductType = type;
+                    fileLoaded = true;
+                }
+            }
+        } else {
+            fileLoaded = FindDefaultFile(productType - kProductType62A);
+            m_model.ProductType = productType;
+        }
+        if (m_model.ProductType == 0) {
+            m_model.ProductType = kProductType62A;
+        }
+        if (!fileLoaded) {
+            TarnMessageBox(m_ui, StringId::ProductBeginsWith, kPlainBox, ProductPrefix(m_model.ProductType));
+            CreateDefaultFile(DefaultFilePath(m_model.ProductType));
+            m_state.currentFileName = QString::fromLatin1(kNoFileName);
+        }
+    } else {
+        fileLoaded = HasReadableContent(m_state.currentFileName);
+    }
+
+    if (fileLoaded) {
+        fileLoaded = ReadSettingsFile(m_state.currentFileName, m_model.Image());
+        m_model.DecodeAllParams();
+    }
+    SetTitle();
+    if (fileLoaded && newDocument) {
+        m_recentFiles.SetPermission(true);
+        m_pathName = m_state.currentFileName;
+        m_recentFiles.Add(m_pathName);
+    }
+    CheckProductNumber();
+    if (m_model.ProductType == 0) {
+        m_model.ProductType = kProductType62A;
+        TarnMessageBox(m_ui, StringId::ProductBeginsWith, kPlainBox, ProductPrefix(kProductType62A));
+    }
+}
+
+// Only the low byte of the product number is ever corrected, and only in memory.
+void CTarnDoc::CheckProductNumber()
+{
+    RadioImage& image = m_model.Image();
+    const std::uint16_t number = ProductNumberOf(image);
+    const auto askToCorrect = [this] {
+        return TarnMessageBox(m_ui, StringId::ProductNumberMismatch, kYesNoBox) == MessageAnswer::Yes;
+    };
+
+    switch (m_model.ProductType) {
+    case kProductType62A:
+        if (number != kProductNumber62A && askToCorrect()) {
+            image[kProductNumberLowByte] = kProductNumber62A & 0xFF;
+        }
+        break;
+    case kProductType62B:
+        if (number != kProductNumber62B && askToCorrect()) {
+            image[kProductNumberLowByte] = kProductNumber62B & 0xFF;
+        }
+        break;
+    case 0:
+        if (number == kProductNumber62A) {
+            m_model.ProductType = kProductType62A;
+        } else if (number == kProductNumber62B) {
+            m_model.ProductType = kProductType62B;
+        } else if (askToCorrect()) {
+            const bool second = m_ui.AskProductSelection() == 1;
+            image[kProductNumberLowByte] = (second ? kProductNumber62B : kProductNumber62A) & 0xFF;
+            m_model.ProductType = second ? kProductType62B : kProductType62A;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+bool CTarnDoc::FindDefaultFile(int typeIndex)
+{
+    if (!QDir::setCurrent(m_folders.startUp)) {
+        TarnMessageBox(m_ui, StringId::SetCurrentDirectoryFailed, kPlainBox);
+        return false;
+    }
+    const QString path = DefaultFilePath(kProductType62A + typeIndex);
+    if (!HasReadableContent(path)) {
+        return false;
+    }
+    m_state.currentFileName = path;
+    return true;
+}
+
+bool CTarnDoc::IsDefaultFileName(const QString& path) const
+{
+    return QFileInfo(path).fileName().compare(DefaultFileNameOf(m_model.ProductType), Qt::CaseInsensitive) == 0;
+}
+
+void CTarnDoc::CreateDefaultFile(const QString& path)
+{
+    if (path.isEmpty()) {
+        TarnMessageBox(m_ui, StringId::ProblemOpeningFile, kStopBox, m_state.currentFileName);
+        m_state.currentFileName = QString::fromLatin1(kNoFileName);
+        return;
+    }
+    WriteSettingsFile(path, m_model.Image());
+    m_model.DecodeAllParams();
+    m_state.currentFileName = QString::fromLatin1(kNoFileName);
+    SetTitle();
+}
+
+bool CTarnDoc::ReadSettingsFile(const QString& path, RadioImage& image)
+{
+    switch (ReadImageFile(path, image)) {
+    case FileReadResult::Ok:
+        return true;
+    case FileReadResult::OpenFailed:
+        TarnMessageBox(m_ui, StringId::ProblemOpeningFile, kStopBox, m_state.currentFileName);
+        return false;
+    case FileReadResult::ShortRead:
+        TarnMessageBox(m_ui, StringId::ProblemReadingFile, kStopBox, m_state.currentFileName);
+        return false;
+    }
+    return false;
+}
+
+bool CTarnDoc::WriteSettingsFile(const QString& path, const RadioImage& image)
+{
+    switch (WriteImageFile(path, image)) {
+    case FileWriteResult::Ok:
+        return true;
+    case FileWriteResult::OpenFailed:
+        TarnMessageBox(m_ui, StringId::ProblemCreatingFile, kStopBox, m_state.currentFileName);
+        return false;
+    case FileWriteResult::ShortWrite:
+        TarnMessageBox(m_ui, StringId::ProblemWritingFile, kStopBox);
+        return false;
+    }
+    return false;
+}
+
+bool CTarnDoc::CheckWritable(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return true;
+    }
+    // The write bits, not only access(): a file nobody may write is read-only even to root.
+    constexpr QFile::Permissions kAnyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    if (info.isWritable() && (info.permissions() & kAnyWrite)) {
+        return true;
+    }
+    TarnMessageBox(m_ui, StringId::ReadOnlyFile, kStopBox, m_state.currentFileName);
+    return false;
+}
+
+const QString& CTarnDoc::Title() const
+{
+    return m_state.currentFileName;
+}
+
+QString CTarnDoc::DefaultFilePath(int productType) const
+{
+    return QDir(m_folders.program).filePath(DefaultFileNameOf(productType));
+}
+
+bool CTarnDoc::IsUploadPseudoName(const QString& name) const
+{
+    return name == UploadPseudoName(m_model.ProductType);
+}
+
+void CTarnDoc::SetTitle()
+{
+    if (m_host) {
+        m_host->SetDocumentTitle(m_state.currentFileName);
+    }
+}
+
+void CTarnDoc::ShowItem(int navItemId)
+{
+    if (m_host) {
+        m_host->ShowItem(navItemId);
+    }
+}
+
+void CTarnDoc::UpdateAllViews()
+{
+    if (m_host) {
+        m_host->UpdateAllViews();
+    }
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QString>
+
+#include "RadioImage.h"
+
+class DocumentHost;
+class HImageModel;
+class RecentFileList;
+class UiServices;
+struct AppState;
+
+inline constexpr const char* kNoFileName = "<none>";
+
+// The one document of the program: the radio image with its parameter objects (held by the image
+// model), the product type and the current file name. It carries out New, Open, Save, Save As and
+// the product type switch, and checks the product number after every load.
+//
+// There is no record of unsaved changes: New, Open of another file, a product type switch and
+// closing the main window always ask whether to save.
+class CTarnDoc {
+public:
+    struct Folders {
+        QString program;   // holds the default settings files
+        QString startUp;   // the working directory at start-up
+    };
+
+    CTarnDoc(HImageModel& model, AppState& state, UiServices& ui, RecentFileList& recentFiles,
+             Folders folders);
+
+    void SetHost(DocumentHost* host) { m_host = host; }
+
+    // The first document at start-up.
+    bool OnNewDocument();
+    // Loads a settings file as the framework does for a file named on the command line, a recent
+    // file or an Open: false (with a message) when the file cannot be opened.
+    bool OnOpenDocument(const QString& path);
+
+    // Commands.
+    void OnFileNew();
+    void OnFileOpen();
+    void OnOpenRecentFile(const QString& path);
+    // Save and Save As: true when the file was written.
+    bool OnFileSave();
+    bool OnFileSaveAs();
+    void OnProductType(int commandId);
+    bool IsProductTypeChecked(int commandId) const;
+
+    // The save question, asked whether or not anything changed: false for Cancel, and when the
+    // user chose to save but the file was not written.
+    bool AskSaveChanges();
+
+    // File operations; those that fail show their message with the current file name.
+    bool ReadSettingsFile(const QString& path, RadioImage& image);
+    bool WriteSettingsFile(const QString& path, const RadioImage& image);
+    bool CheckWritable(const QString& path);
+    bool FindDefaultFile(int typeIndex);
+    bool IsDefaultFileName(const QString& path) const;
+    void CreateDefaultFile(const QString& path);
+    void InitializeImage(int productType);
+
+    // The path under which the document was last opened; empty after New.
+    const QString& PathName() const { return m_pathName; }
+    const QString& Title() const;
+
+    // The product type that a product type command selects.
+    static int ProductTypeOfCommand(int commandId);
+
+private:
+    void StartNewDocument(const QString& name, int productType);
+    void LoadFromFile(const QString& path);
+    void CheckProductNumber();
+    bool IsUploadPseudoName(const QString& name) const;
+    QString DefaultFilePath(int productType) const;
+    void SetTitle();
+    void ShowItem(int navItemId);
+    void UpdateAllViews();
+
+    HImageModel& m_model;
+    AppState& m_state;
+    UiServices& m_ui;
+    RecentFileList& m_recentFiles;
+    Folders m_folders;
+    DocumentHost* m_host = nullptr;
+    QString m_pathName;
+};

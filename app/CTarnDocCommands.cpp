@@ -1,0 +1,138 @@
+// The document's commands: New, Open, Save, Save As and the product type switch.
+#include "CTarnDoc.h"
+
+#include "AppState.h"
+#include "CommandIds.h"
+#include "HLogPrint.h"
+#include "ImageModel.h"
+#include "NavItems.h"
+#include "RecentFileList.h"
+#include "SettingsFile.h"
+#include "Strings.h"
+#include "UiServices.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr MessageStyle kStopBox{MessageButtons::Ok, MessageIcon::Stop};
+// Framework message number of the command that Save As sends to the main window.
+constexpr int kCommandMessage = 273;
+
+FileDialogRequest SettingsFileDialog(const QString& directory)
+{
+    return {directory, QStringLiteral("Velmor Files(*.VLM *.vlm)"), QStringLiteral("VLM")};
+}
+
+}  // namespace
+
+void CTarnDoc::OnFileNew()
+{
+    if (AskSaveChanges()) {
+        StartNewDocument(QString::fromLatin1(kNoFileName), m_model.ProductType);
+    }
+}
+
+void CTarnDoc::OnFileOpen()
+{
+    ShowItem(NavItem::General);
+    const QString path = m_ui.AskOpenFileName(SettingsFileDialog(m_folders.program));
+    if (path.isEmpty()) {
+        return;
+    }
+    switch (CheckSettingsFile(path, static_cast<qint64>(kRadioImageSize))) {
+    case kSettingsFileUsable:
+        if (path == m_pathName) {
+            // Reopening the open file reloads it without a question.
+            m_model.ProductType = 0;
+            StartNewDocument(path, kProductType62A);
+        } else if (AskSaveChanges()) {
+            OnOpenDocument(path);
+        }
+        break;
+    case kSettingsFileNotFound:
+        TarnMessageBox(m_ui, StringId::ProblemOpeningFile, kStopBox, path);
+        break;
+    case kSettingsFileUnreadable:
+        TarnMessageBox(m_ui, StringId::ProblemReadingFile, kStopBox, path);
+        break;
+    default:
+        TarnMessageBox(m_ui, StringId::InvalidFileFormat, kStopBox, path);
+        break;
+    }
+}
+
+void CTarnDoc::OnOpenRecentFile(const QString& path)
+{
+    if (AskSaveChanges() && !OnOpenDocument(path)) {
+        m_recentFiles.Remove(path);
+    }
+}
+
+bool CTarnDoc::OnFileSave()
+{
+    ShowItem(NavItem::General);
+    const QString& name = m_state.currentFileName;
+    if (!CheckWritable(name)) {
+        return false;
+    }
+    if (IsDefaultFileName(name) &&
+        TarnMessageBox(m_ui, StringId::AskWriteDefaultFile, {MessageButtons::YesNo, MessageIcon::Question}) !=
+            MessageAnswer::Yes) {
+        return false;
+    }
+    if (name.isEmpty() || name == QLatin1String(kNoFileName) || IsUploadPseudoName(name)) {
+        return OnFileSaveAs();
+    }
+    m_model.EncodeAllParams();
+    const bool written = WriteSettingsFile(name, m_model.Image());
+    m_model.DecodeAllParams();
+    SetTitle();
+    UpdateAllViews();
+    return written;
+}
+
+bool CTarnDoc::OnFileSaveAs()
+{
+    ShowItem(NavItem::General);
+    const QString path = m_ui.AskSaveFileName(SettingsFileDialog(m_folders.program));
+    if (path.isEmpty()) {
+        return false;
+    }
+    m_state.currentFileName = path;
+    HLOG(4, "[%s]%03d", "SendMessage", kCommandMessage);
+    return OnFileSave();
+}
+
+void CTarnDoc::OnProductType(int commandId)
+{
+    ShowItem(NavItem::General);
+    if (AskSaveChanges()) {
+        m_model.ProductType = ProductTypeOfCommand(commandId);
+        StartNewDocument(QString::fromLatin1(kNoFileName), m_model.ProductType);
+    }
+}
+
+bool CTarnDoc::IsProductTypeChecked(int commandId) const
+{
+    return m_model.ProductType == ProductTypeOfCommand(commandId);
+}
+
+int CTarnDoc::ProductTypeOfCommand(int commandId)
+{
+    return kProductType62A + std::min(commandId - CommandId::ProductType62A, 1);
+}
+
+bool CTarnDoc::AskSaveChanges()
+{
+    switch (TarnMessageBox(m_ui, StringId::AskSaveChanges, {MessageButtons::YesNoCancel, MessageIcon::Exclamation},
+                           m_state.currentFileName)) {
+    case MessageAnswer::Yes:
+        // Going on after a cancelled or failed save would drop the edits the user chose to keep.
+        return OnFileSaveAs();
+    case MessageAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+// Command ids of the menus, the toolbar and the accelerators. They also name the command prompts
+// in the string table.
+namespace CommandId {
+inline constexpr int FileNew = 57600;
+inline constexpr int FileOpen = 57601;
+inline constexpr int FileSave = 57603;
+inline constexpr int FileSaveAs = 57604;
+inline constexpr int FilePrintSetup = 57606;
+inline constexpr int FileMruFirst = 57616;
+inline constexpr int AppExit = 57665;
+inline constexpr int RadioUpload = 32825;
+inline constexpr int RadioDownload = 32826;
+inline constexpr int ToolbarUpload = 32832;
+inline constexpr int ToolbarDownload = 32833;
+inline constexpr int ProductType62A = 32852;
+inline constexpr int ProductType62B = 32854;
+}  // namespace CommandId

@@ -1,0 +1,91 @@
+#include "HSwitchSplitter.h"
+
+#include <QApplication>
+#include <QStackedWidget>
+
+#include "views/RightHandView.h"
+
+HSwitchSplitter::HSwitchSplitter(int columnCount, QWidget* parent) : QSplitter(Qt::Horizontal, parent)
+{
+    for (int column = 0; column < columnCount; ++column) {
+        auto* pane = new QStackedWidget(this);
+        addWidget(pane);
+        m_panes[PanePosition(0, column)] = pane;
+    }
+    setChildrenCollapsible(true);
+}
+
+int HSwitchSplitter::AddView(int row, int column, const ViewFactory& factory)
+{
+    const auto pane = m_panes.find(PanePosition(row, column));
+    if (pane == m_panes.end()) {
+        return -1;
+    }
+    QWidget* view = factory ? factory(pane->second) : nullptr;
+    if (!view) {
+        return -1;
+    }
+    const int viewNumber = m_nextViewNumber++;
+    m_viewToPane[viewNumber] = pane->first;
+    m_viewToWindow[viewNumber] = view;
+    pane->second->addWidget(view);
+    ShowInPane(viewNumber);
+    return viewNumber;
+}
+
+void HSwitchSplitter::ShowView(int viewNumber)
+{
+    if (m_viewToWindow.count(viewNumber) == 0) {
+        return;
+    }
+    ShowInPane(viewNumber);
+}
+
+void HSwitchSplitter::ShowInPane(int viewNumber)
+{
+    const int pane = m_viewToPane.at(viewNumber);
+    m_paneToShownView[pane] = viewNumber;
+    m_panes.at(pane)->setCurrentWidget(m_viewToWindow.at(viewNumber));
+}
+
+QWidget* HSwitchSplitter::GetView(int viewNumber) const
+{
+    const auto found = m_viewToWindow.find(viewNumber);
+    return found == m_viewToWindow.end() ? nullptr : found->second;
+}
+
+int HSwitchSplitter::ShownViewInPaneOf(int viewNumber) const
+{
+    const auto pane = m_viewToPane.find(viewNumber);
+    if (pane == m_viewToPane.end()) {
+        return -1;
+    }
+    const auto shown = m_paneToShownView.find(pane->second);
+    return shown == m_paneToShownView.end() ? -1 : shown->second;
+}
+
+void HSwitchSplitter::SendToPaneView(int viewNumber, const std::function<void(RightHandView&)>& handler) const
+{
+    if (auto* view = qobject_cast<RightHandView*>(GetView(ShownViewInPaneOf(viewNumber)))) {
+        handler(*view);
+    }
+}
+
+void HSwitchSplitter::ActivateNextPane(bool forward)
+{
+    const int paneCount = count();
+    int current = 0;
+    while (current < paneCount && !widget(current)->isAncestorOf(QApplication::focusWidget())) {
+        ++current;
+    }
+    const int next = current >= paneCount ? 0 : (current + (forward ? 1 : paneCount - 1)) % paneCount;
+    if (auto* pane = qobject_cast<QStackedWidget*>(widget(next)); pane && pane->currentWidget()) {
+        QWidget* target = pane->currentWidget();
+        QWidget* focusable = target->focusPolicy() != Qt::NoFocus ? target : target->nextInFocusChain();
+        if (focusable && target->isAncestorOf(focusable)) {
+            focusable->setFocus(Qt::TabFocusReason);
+        } else {
+            target->setFocus(Qt::TabFocusReason);
+        }
+    }
+}

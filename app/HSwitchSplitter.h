@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QSplitter>
+
+#include <functional>
+#include <map>
+
+class QStackedWidget;
+class RightHandView;
+
+// A splitter of one row and several columns whose panes each keep any number of views, of which
+// one is shown. A hidden view stays alive with its state.
+class HSwitchSplitter : public QSplitter {
+    Q_OBJECT
+
+public:
+    using ViewFactory = std::function<QWidget*(QWidget* parent)>;
+
+    explicit HSwitchSplitter(int columnCount, QWidget* parent = nullptr);
+
+    // Creates a view in the pane and shows it. Returns its view number (from 1 upwards), or -1
+    // when the factory made no view; the pane then keeps the view it showed.
+    int AddView(int row, int column, const ViewFactory& factory);
+
+    // Shows the numbered view in its pane, hiding the one there; an unknown number does nothing.
+    void ShowView(int viewNumber);
+
+    // The numbered view, or null.
+    QWidget* GetView(int viewNumber) const;
+
+    // Calls the handler with the view that currently occupies the pane of the numbered view, when
+    // that view is a right-hand view; nothing happens when the pane is empty.
+    void SendToPaneView(int viewNumber, const std::function<void(RightHandView&)>& handler) const;
+
+    // The view number shown in the pane of the numbered view; -1 when none.
+    int ShownViewInPaneOf(int viewNumber) const;
+
+    // Moves the keyboard focus to the next (or previous) pane.
+    void ActivateNextPane(bool forward);
+
+private:
+    // A pane position: the row in the low 16 bits, the column in the high 16 bits.
+    static int PanePosition(int row, int column) { return (column << 16) | (row & 0xFFFF); }
+    void ShowInPane(int viewNumber);
+
+    int m_nextViewNumber = 1;
+    std::map<int, int> m_viewToPane;
+    std::map<int, int> m_paneToShownView;
+    std::map<int, QWidget*> m_viewToWindow;
+    std::map<int, QStackedWidget*> m_panes;
+};

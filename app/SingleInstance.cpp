@@ -1,0 +1,102 @@
+#include "SingleInstance.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QWidget>
+
+namespace {
+
+constexpr int kConnectTimeoutMs = 2000;
+constexpr QByteArrayView kBringForwardRequest = "show\n";
+
+}  // namespace
+
+SingleInstance::SingleInstance(const QString& key, QObject* parent)
+    : QObject(parent), m_key(key), m_lock(QDir(QDir::tempPath()).filePath(key + QStringLiteral(".lock")))
+{
+}
+
+SingleInstance::~SingleInstance()
+{
+    StopListening();
+}
+
+QString SingleInstance::KeyFor(const QString& executableName, const QString& programDirectory)
+{
+    const QByteArray digest =
+        QCryptographicHash::hash(programDirectory.toUtf8(), QCryptographicHash::Sha256).toHex().left(12);
+    return executableName + QLatin1Char('-') + QString::fromLatin1(digest);
+}
+
+bool SingleInstance::Claim()
+{
+    // A lock left by a copy that died is taken over, since its process no longer exists.
+    if (m_lock.tryLock(0)) {
+        return true;
+    }
+    QLocalSocket socket;
+    socket.connectToServer(m_key);
+    if (socket.waitForConnected(kConnectTimeoutMs)) {
+        socket.write(kBringForwardRequest.data(), kBringForwardRequest.size());
+        socket.waitForBytesWritten(kConnectTimeoutMs);
+        socket.disconnectFromServer();
+    }
+    return false;
+}
+
+bool SingleInstance::Listen(QWidget* window)
+{
+    m_window = window;
+    if (m_server) {
+        return true;
+    }
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    // We hold the lock, so a socket of the same name can only be left over from a copy that died.
+    QLocalServer::removeServer(m_key);
+    if (!m_server->listen(m_key)) {
+        delete m_server;
+        m_server = nullptr;
+        return false;
+    }
+    connect(m_server, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+                if (socket->readAll().contains('\n')) {
+                    BringForward();
+                }
+            });
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+    return true;
+}
+
+void SingleInstance::StopListening()
+{
+    if (m_server) {
+        m_server->close();
+        delete m_server;
+        m_server = nullptr;
+    }
+}
+
+void SingleInstance::BringForward()
+{
+    if (!m_window) {
+        return;
+    }
+    if (m_window->isMinimized()) {
+        m_window->showNormal();
+    }
+    m_window->raise();
+    m_window->activateWindow();
+    if (QWidget* popup = QApplication::activeModalWidget()) {
+        popup->raise();
+        popup->activateWindow();
+    }
+    emit BroughtForward();
+}

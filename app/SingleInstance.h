@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QLocalServer;
+class QWidget;
+
+// Makes sure only one copy of the program runs per program directory. The first copy holds a lock
+// file; once its main window is shown it also listens on a local socket, which is the mark a later
+// copy looks for. A later copy asks the first one, through that socket, to restore its window if
+// minimised and bring it forward, and then ends; if the first copy is still starting (not yet
+// listening), the later copy just ends.
+class SingleInstance : public QObject {
+    Q_OBJECT
+
+public:
+    // The key names the lock and the socket; see KeyFor.
+    explicit SingleInstance(const QString& key, QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // The key for an executable name and a program directory.
+    static QString KeyFor(const QString& executableName, const QString& programDirectory);
+
+    // True for the first copy. A later copy asks the first one to come forward and gets false.
+    bool Claim();
+
+    // Sets the mark: from now on later copies bring this window forward.
+    bool Listen(QWidget* window);
+
+    // Removes the mark (the frame does this when it is destroyed).
+    void StopListening();
+
+signals:
+    void BroughtForward();
+
+private:
+    void BringForward();
+
+    QString m_key;
+    QLockFile m_lock;
+    QLocalServer* m_server = nullptr;
+    QPointer<QWidget> m_window;
+};

@@ -1,0 +1,21 @@
+#include <QApplication>
+#include <QIcon>
+
+#include "AppResources.h"
+#include "CTarnApp.h"
+#include "ImageModel.h"
+#include "Strings.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(LoadTarnString(StringId::ApplicationTitle));
+    InitAppResources();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velmor.png")));
+
+    CTarnApp app(TheImageModel());
+    if (!app.InitInstance(QApplication::arguments().mid(1))) {
+        return app.ExitInstance(0);
+    }
+    return app.ExitInstance(QApplication::exec());
+}
