@@ -1,0 +1,75 @@
+// velmor-cli download --port P [--baud N] [--product 62A|62B] FILE: writes the settings of a
+// settings file into the radio.
+
+#include "CliCommand.h"
+#include "CommandLine.h"
+#include "ImageFile.h"
+#include "ImageModel.h"
+#include "RadioTransfer.h"
+
+#include <ostream>
+
+namespace {
+
+// The product type the file's own product number names; nothing for an unknown number.
+std::optional<int> ProductTypeOfImage(const RadioImage& image)
+{
+    switch (ProductNumberOf(image)) {
+    case kProductNumber62A: return kProductType62A;
+    case kProductNumber62B: return kProductType62B;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+int RunDownloadCommand(const CliContext& context)
+{
+    const ParsedArgs args = ParseArgs(context.args, {"--port", "--baud", "--product"});
+    if (!args.error.empty()) {
+        context.err << "velmor-cli download: " << args.error << '\n';
+        return kExitUsage;
+    }
+    if (args.positionals.size() != 1) {
+        context.err << "velmor-cli download: give exactly one settings FILE\n";
+        return kExitUsage;
+    }
+    std::optional<int> productType;
+    if (args.Has("--product")) {
+        productType = ProductTypeFromName(args.Value("--product"));
+        if (!productType) {
+            context.err << "velmor-cli download: --product must be 62A or 62B\n";
+            return kExitUsage;
+        }
+    }
+    HImageModel model;
+    RadioImage workImage{};
+    const std::optional<RadioLine> line = TakeLineOptions(args, "download", context.err);
+    if (!line)
+        return kExitUsage;
+    HCommRequest request;
+    PrepareRadioRequest(request, kCommEventDownload, *line, workImage, model.Image());
+
+    const std::string& path = args.positionals.front();
+    std::string error;
+    if (!ReadImageFile(path, model.Image(), error)) {
+        context.err << "velmor-cli download: " << error << '\n';
+        return kExitFailure;
+    }
+    if (!productType)
+        productType = ProductTypeOfImage(model.Image());
+    if (!productType) {
+        context.err << "velmor-cli download: the product number of '" << path
+                    << "' is unknown; give --product 62A or 62B\n";
+        return kExitUsage;
+    }
+
+    // As the program does with an opened file: decode it, then bring the objects back into the
+    // image before the transfer.
+    model.ProductType = *productType;
+    model.DecodeAllParams();
+    model.EncodeAllParams();
+    const int result = RunRadioTransfer(context, request, model);
+    (result == 0 ? context.out : context.err) << request.m_strMessage << '\n';
+    return result == 0 ? kExitSuccess : kExitFailure;
+}

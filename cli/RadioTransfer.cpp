@@ -1,0 +1,138 @@
+#include "RadioTransfer.h"
+
+#include "HTarnCommunication.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iostream>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::uint32_t kDefaultBaudRate = 9600;
+constexpr int kBarWidth = 40;
+
+template <typename Number>
+std::optional<Number> ParseNumber(std::string_view text)
+{
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<RadioLine> ParseRadioPort(std::string_view text)
+{
+    if (text.empty())
+        return std::nullopt;
+    RadioLine port;
+    if (text.front() != '/') {
+        const auto number = ParseNumber<std::uint32_t>(text);
+        if (!number || *number < HSerialPort::kLowestPortNumber || *number > HSerialPort::kHighestPortNumber)
+            return std::nullopt;
+        port.portNumber = *number;
+        return port;
+    }
+    port.portMap.Assign(port.portNumber, std::string(text));
+    return port;
+}
+
+std::optional<std::uint32_t> ParseBaudRate(std::string_view text)
+{
+    if (text.empty())
+        return kDefaultBaudRate;
+    const auto rate = ParseNumber<std::uint32_t>(text);
+    return rate && *rate > 0 ? rate : std::nullopt;
+}
+
+void TransferProgress::ShowStatus(const std::string& text)
+{
+    m_status = text;
+    if (m_terminal)
+        Redraw();
+    else
+        m_out << text << '\n' << std::flush;
+}
+
+void TransferProgress::SetProgressRange(int low, int high)
+{
+    m_low = low;
+    m_high = high;
+    m_position = low;
+    m_lastTenth = -1;
+}
+
+void TransferProgress::SetProgressPos(int position)
+{
+    m_position = position;
+    if (m_terminal) {
+        Redraw();
+        return;
+    }
+    const int tenth = Percent() / 10;
+    if (tenth != m_lastTenth) {
+        m_lastTenth = tenth;
+        m_out << Percent() << "%\n" << std::flush;
+    }
+}
+
+void TransferProgress::Finish()
+{
+    if (m_terminal && m_drawn)
+        m_out << '\n' << std::flush;
+    m_drawn = false;
+}
+
+int TransferProgress::Percent() const
+{
+    if (m_high <= m_low)
+        return 0;
+    const int done = std::clamp(m_position - m_low + 1, 0, m_high - m_low);
+    return done * 100 / (m_high - m_low);
+}
+
+void TransferProgress::Redraw()
+{
+    const int filled = Percent() * kBarWidth / 100;
+    m_out << "\r[" << std::string(static_cast<std::size_t>(filled), '#')
+          << std::string(static_cast<std::size_t>(kBarWidth - filled), '.') << "] " << Percent() << "%  "
+          << m_status << "\x1b[K" << std::flush;
+    m_drawn = true;
+}
+
+std::optional<RadioLine> TakeLineOptions(const ParsedArgs& args, std::string_view command, std::ostream& err)
+{
+    std::optional<RadioLine> line = ParseRadioPort(args.Value("--port"));
+    if (!line) {
+        err << "velmor-cli " << command << ": --port must be a COM port number (1 to 256) or a device path\n";
+        return std::nullopt;
+    }
+    const std::optional<std::uint32_t> baudRate = ParseBaudRate(args.Value("--baud"));
+    if (!baudRate) {
+        err << "velmor-cli " << command << ": --baud must be a positive number\n";
+        return std::nullopt;
+    }
+    line->baudRate = *baudRate;
+    return line;
+}
+
+void PrepareRadioRequest(HCommRequest& request, int event, const RadioLine& line, RadioImage& workImage,
+                         RadioImage& documentImage)
+{
+    PrepareCommRequest(request, event, line.portNumber, line.baudRate, workImage, documentImage);
+    request.m_clPortMap = line.portMap;
+}
+
+int RunRadioTransfer(const CliContext& context, HCommRequest& request, const HImageModel& model)
+{
+    const bool terminal = &context.out == &std::cout && isatty(STDOUT_FILENO);
+    TransferProgress progress(context.out, terminal);
+    HTarnCommunication flows(progress, model);
+    const int result = request.m_nEvent == kCommEventUpload ? flows.OnUploadEvent(request)
+                                                             : flows.OnDownloadEvent(request);
+    progress.Finish();
+    return result;
+}

@@ -1,0 +1,140 @@
+// velmor-cli upload and download, run as a user runs them, against the radio simulator.
+
+#include "CommTexts.h"
+#include "TransferFixture.h"
+
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+class CliTransferTest : public TransferFixture {
+protected:
+    CliRun Run(std::vector<std::string> words) const
+    {
+        words.insert(words.begin(), VELMOR_CLI_PATH);
+        std::vector<char*> argv;
+        for (std::string& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        const std::string outPath = FilePath("stdout.txt");
+        const std::string errPath = FilePath("stderr.txt");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        CliRun run;
+        pid_t pid = 0;
+        int status = 0;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0 &&
+            waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+            run.exitCode = WEXITSTATUS(status);
+        posix_spawn_file_actions_destroy(&actions);
+        run.out = ReadText(outPath);
+        run.err = ReadText(errPath);
+        return run;
+    }
+
+    std::vector<std::string> FilesInFolder() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(FilePath(""))))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+TEST_F(CliTransferTest, UploadWritesTheRadiosImage)
+{
+    const RadioImage radioImage = RadioImageWith(kProductNumber62B, false, 31);
+    std::vector<std::string> options = RadioHolding(radioImage);
+    options.push_back("--in-clone-mode");
+    RadioSimProcess radio(options);
+    ASSERT_TRUE(radio.Started());
+
+    const std::string output = FilePath("uploaded.vlm");
+    const CliRun run = Run({"upload", "--port", radio.TerminalPath(), "--baud", "19200", "-o", output});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadImage(output), radioImage);
+    // Not a terminal: the status and the progress come as plain lines, the result last.
+    EXPECT_TRUE(Contains(run.out, "Now uploading\n")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "100%\n")) << run.out;
+    EXPECT_TRUE(Contains(run.out, std::string(CommText::kUploadComplete) + "\n")) << run.out;
+}
+
+TEST_F(CliTransferTest, AFailedUploadLeavesNoFile)
+{
+    std::vector<std::string> options = RadioHolding(RadioImageWith(0x0007, false, 32));
+    options.push_back("--in-clone-mode");
+    RadioSimProcess radio(options);
+    ASSERT_TRUE(radio.Started());
+
+    const CliRun run = Run({"upload", "--port", radio.TerminalPath(), "-o", FilePath("uploaded.vlm")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(Contains(run.err, CommText::kProductNumberMismatch)) << run.err;
+    EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"radio.vlm", "stderr.txt", "stdout.txt"}));
+}
+
+TEST_F(CliTransferTest, VerboseDownloadShowsTheBytesOfAFailure)
+{
+    const RadioImage document = RadioImageWith(kProductNumber62A, false, 33);
+    const std::string file = FilePath("document.vlm");
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(document.data()), document.size());
+    std::vector<std::string> options = RadioHolding(RadioImageWith(kProductNumber62A, true, 34));
+    options.push_back("--in-clone-mode");
+    RadioSimProcess radio(options);
+    ASSERT_TRUE(radio.Started());
+
+    const CliRun run = Run({"-v", "download", "--port", radio.TerminalPath(), file});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(Contains(run.err, CommText::kProductTypeMismatch)) << run.err;
+    EXPECT_TRUE(Contains(run.err, "ブロック受信成功[BLOCK:103]")) << run.err;
+    EXPECT_TRUE(Contains(run.err, "[BLOCK:0]受信データ[[BLOCK:0]受信データ2082")) << run.err;
+}
+
+TEST_F(CliTransferTest, BadArgumentsAreUsageErrors)
+{
+    std::ofstream(FilePath("unknown.vlm"), std::ios::binary) << std::string(kRadioImageSize, '\0');
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"upload", "--port", "0", "-o", FilePath("x.vlm")}, "--port must be"},
+        {{"upload", "--port", "ttyS0", "-o", FilePath("x.vlm")}, "--port must be"},
+        {{"upload", "--port", "1", "--baud", "fast", "-o", FilePath("x.vlm")}, "--baud must be"},
+        {{"upload", "--port", "1"}, "-o FILE is required"},
+        {{"download", "--port", "1"}, "exactly one settings FILE"},
+        {{"download", "--port", "1", "--product", "62C", FilePath("unknown.vlm")}, "--product must be"},
+        {{"download", "--port", "1", FilePath("unknown.vlm")}, "give --product"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Run(c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.message;
+        EXPECT_TRUE(Contains(run.err, c.message)) << run.err;
+    }
+}
+
+}  // namespace
