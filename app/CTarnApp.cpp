@@ -60,8 +60,8 @@ bool CTarnApp::InitInstance(const QStringList& arguments)
     RememberedPortType() = 0;
     ReadSettings();
 
-    m_state.maintenanceMode = IsMaintenanceCommandLine(arguments);
-    if (m_state.maintenanceMode) {
+    const bool maintenanceCommandLine = IsMaintenanceCommandLine(arguments);
+    if (maintenanceCommandLine) {
         AskMaintenancePassword();
     }
 
@@ -74,7 +74,7 @@ bool CTarnApp::InitInstance(const QStringList& arguments)
         m_ownUi->SetParentWindow(m_frame.get());
     }
 
-    if (!ProcessCommandLine(m_state.maintenanceMode ? QStringList() : arguments)) {
+    if (!ProcessCommandLine(maintenanceCommandLine ? QStringList() : arguments)) {
         return false;
     }
     m_frame->show();

@@ -1,0 +1,285 @@
+// The main frame: view switching, the notifications of views and radio link, the window rules.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+
+#include <memory>
+
+#include "CMainFrame.h"
+#include "ChannelGroup.h"
+#include "DocumentFixture.h"
+#include "HChannelEntry.h"
+#include "HChannelParams.h"
+#include "HLeftTreeView.h"
+#include "HSwitchSplitter.h"
+#include "NavItems.h"
+#include "TarnSettings.h"
+#include "TarnStatusBar.h"
+
+namespace {
+
+QStringList g_log;
+
+const char* NameOf(ViewKind kind)
+{
+    static const char* const kNames[kViewKindCount] = {"AvailableCh", "Common", "ATIS", "WXChannel",
+                                                       "Channels", "ChannelIndividual", "General"};
+    return kNames[static_cast<int>(kind)];
+}
+
+// A right-hand view that writes what the frame asks of it into the log.
+class RecordingView : public RightHandView {
+public:
+    RecordingView(ViewKind kind, const ViewContext& context, QWidget* parent)
+        : RightHandView(context, parent), m_name(QString::fromLatin1(NameOf(kind)))
+    {
+    }
+
+    ViewShowData lastShown;
+
+    void OnDocumentUpdate() override { g_log.append("update:" + m_name); }
+    void OnViewStore() override { g_log.append("store:" + m_name); }
+    void OnBeforePrint() override {}
+    void OnViewShow(const ViewShowData& data) override
+    {
+        lastShown = data;
+        QString text = "show:" + m_name;
+        if (data.table) {
+            text += QStringLiteral(":group%1").arg(data.table->GetGroupCode());
+        }
+        if (data.entryIndex >= 0) {
+            text += QStringLiteral(":entry%1").arg(data.entryIndex);
+        }
+        g_log.append(text);
+    }
+
+private:
+    QString m_name;
+};
+
+template <ViewKind kind>
+RightHandView* CreateRecordingView(const ViewContext& context, QWidget* parent)
+{
+    return new RecordingView(kind, context, parent);
+}
+
+constexpr ViewRegistration kRecordingViews[] = {
+    {ViewKind::AvailableCh, &CreateRecordingView<ViewKind::AvailableCh>},
+    {ViewKind::Common, &CreateRecordingView<ViewKind::Common>},
+    {ViewKind::ATIS, &CreateRecordingView<ViewKind::ATIS>},
+    {ViewKind::WXChannel, &CreateRecordingView<ViewKind::WXChannel>},
+    {ViewKind::Channels, &CreateRecordingView<ViewKind::Channels>},
+    {ViewKind::ChannelIndividual, &CreateRecordingView<ViewKind::ChannelIndividual>},
+    {ViewKind::General, &CreateRecordingView<ViewKind::General>},
+};
+
+QStringList ActionTexts(const QList<QAction*>& actions)
+{
+    QStringList texts;
+    for (const QAction* action : actions) {
+        texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    return texts;
+}
+
+}  // namespace
+
+class MainFrameTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DocumentFixture> f;
+    TarnSettings settings;
+    std::unique_ptr<CMainFrame> frame;
+
+    void MakeFrame()
+    {
+        frame = std::make_unique<CMainFrame>(FrameContext{f->document, f->model, f->state, settings, f->ini, f->ui,
+                                                          f->recentFiles, nullptr, kRecordingViews});
+        f->document.SetHost(frame.get());
+        f->document.OnNewDocument();
+        frame->UpdateAllViews();
+        f->ui.messages.clear();
+        g_log.clear();
+    }
+
+    QWidget* VisibleView() const
+    {
+        return frame->Splitter()->GetView(frame->Splitter()->ShownViewInPaneOf(2));
+    }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<DocumentFixture>();
+        settings = TarnSettings{};
+        MakeFrame();
+    }
+
+    void cleanup()
+    {
+        f->state.printInProgress = true;  // no save question when the frame goes
+        frame.reset();
+    }
+
+    void documentUpdateReachesTheTreeAndEveryView()
+    {
+        frame->UpdateAllViews();
+        QCOMPARE(g_log, (QStringList{"update:AvailableCh", "update:Common", "update:ATIS", "update:WXChannel",
+                                     "update:Channels", "update:ChannelIndividual", "update:General"}));
+        QVERIFY(frame->TreeView() && frame->TreeView()->FindItem(NavItem::Usa));
+        QCOMPARE(VisibleView(), frame->View(ViewKind::General));
+    }
+
+    void showItemStoresTheVisibleViewBeforeShowingTheNext()
+    {
+        frame->ShowItem(NavItem::CommonSetup);
+        frame->ShowItem(NavItem::Usa);
+        QCOMPARE(g_log, (QStringList{"store:General", "show:Common", "store:Common", "show:Channels:group0"}));
+        QCOMPARE(VisibleView(), frame->View(ViewKind::Channels));
+        QCOMPARE(frame->CurrentItem(), NavItem::Usa);
+
+        g_log.clear();
+        frame->ShowItem(NavItem::ProgrammableChannel);
+        QCOMPARE(g_log, QStringList{"store:Channels"});
+        QCOMPARE(VisibleView(), frame->View(ViewKind::General));
+        QCOMPARE(frame->CurrentItem(), NavItem::Usa);
+    }
+
+    void channelItemsHandTheEntryToTheChannelView()
+    {
+        frame->ShowItem(NavItem::FirstUsaChannel + 5);
+        frame->ShowItem(NavItem::FirstUsaChannel + 6);
+        frame->ShowItem(NavItem::FirstExpChannel + 39);
+        QCOMPARE(g_log, (QStringList{"store:General", "show:ChannelIndividual:group0:entry5",
+                                     "store:ChannelIndividual", "show:ChannelIndividual:group0:entry6",
+                                     "store:ChannelIndividual", "show:ChannelIndividual:group4:entry39"}));
+        const auto* view = static_cast<RecordingView*>(frame->View(ViewKind::ChannelIndividual));
+        QCOMPARE(view->lastShown.entry, f->model.ChannelTable(kGroupExp)->GetEntryBase(39));
+        QCOMPARE(frame->CurrentItem(), NavItem::LastExpChannel);
+    }
+
+    void itemsTheTreeNeverMakesAreIgnored()
+    {
+        for (int id : {10, 12, 299, -1}) {
+            frame->ShowItem(id);
+        }
+        QVERIFY(g_log.isEmpty());
+        QCOMPARE(frame->CurrentItem(), 0);
+    }
+
+    void resizingHandsTheGridItsTableAgain()
+    {
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        frame->ShowItem(NavItem::Canada);
+        frame->ShowItem(NavItem::General);
+        g_log.clear();
+
+        frame->resize(1000, 760);
+
+        QCOMPARE(g_log, QStringList{"show:Channels:group2"});
+        QCOMPARE(VisibleView(), frame->View(ViewKind::General));
+    }
+
+    void gridActivationSelectsTheChannelInTheTree()
+    {
+        frame->OnTreeSelect(kGroupUsa, 1);
+        QCOMPARE(frame->TreeView()->SelectedItemId(), NavItem::FirstUsaChannel + 1);
+        QCOMPARE(g_log, (QStringList{"store:General", "show:ChannelIndividual:group0:entry1"}));
+
+        frame->OnTreeSelect(kGroupWeather, 1);
+        QCOMPARE(frame->TreeView()->SelectedItemId(), NavItem::FirstUsaChannel + 1);
+    }
+
+    void channelEnableRenewsTheLabel()
+    {
+        f->model.ChannelTable(kGroupUsa)->SetField(0, ChannelField::Enable, 1);
+        frame->OnTreeLabel({ChannelNotice::kChannelEnableChanged + 1, {}, kGroupUsa, 0});
+        QCOMPARE(frame->TreeView()->FindItem(NavItem::FirstUsaChannel)->text(0), QStringLiteral("CH01"));
+
+        frame->OnTreeLabel({ChannelNotice::kChannelEnableChanged, {}, kGroupUsa, 0});
+        QCOMPARE(frame->TreeView()->FindItem(NavItem::FirstUsaChannel)->text(0), QStringLiteral("CH01[Enable]"));
+    }
+
+    void treeRebuildSelectsTheItemAgain()
+    {
+        frame->TreeView()->SelectItem(NavItem::AvailableChGroupSetup);
+        g_log.clear();
+        frame->OnTreeRebuild();
+        QCOMPARE(frame->TreeView()->SelectedItemId(), NavItem::AvailableChGroupSetup);
+        QCOMPARE(g_log, (QStringList{"store:AvailableCh", "show:AvailableCh"}));
+    }
+
+    void uploadRetitlesTheDocument()
+    {
+        frame->OnUploadedProduct(kProductType62B);
+        QCOMPARE(f->state.currentFileName, QStringLiteral("<Upload-62B>"));
+        QCOMPARE(f->model.ProductType, kProductType62B);
+        QCOMPARE(frame->windowTitle(), QStringLiteral("<Upload-62B> - Velmor for SV62A"));
+    }
+
+    void windowIsNeverSmallerThanItsMinimum()
+    {
+        settings.windowWidth = 500;
+        settings.windowHeight = 300;
+        MakeFrame();
+        QCOMPARE(frame->size(), QSize(860, 640));
+        QCOMPARE(frame->minimumSize(), QSize(860, 640));
+    }
+
+    void closingAsksToSaveUnlessPrinting()
+    {
+        frame->show();
+        f->ui.answers = {MessageAnswer::Cancel};
+        QVERIFY(!frame->close());
+        QCOMPARE(f->ui.MessageTexts(), QStringList{"Save changes to <none>?"});
+
+        f->ui.messages.clear();
+        f->state.printInProgress = true;
+        frame->resize(900, 700);
+        QVERIFY(frame->close());
+        QVERIFY(f->ui.messages.isEmpty());
+        f->ini.sync();
+        QCOMPARE(f->ini.value("Initialize/CX").toInt(), 900);
+        QCOMPARE(f->ini.value("Initialize/CY").toInt(), 700);
+        QCOMPARE(f->ini.value("MarinChannelDefault/Default").toInt(), 20);
+    }
+
+    void clockShowsHourWithoutLeadingZero()
+    {
+        QCOMPARE(FormatClock(QTime(9, 5)), QStringLiteral(" 9:05"));
+        QCOMPARE(FormatClock(QTime(21, 30)), QStringLiteral(" 21:30"));
+        QCOMPARE(FormatClock(QTime(0, 0)), QStringLiteral(" 0:00"));
+        QCOMPARE(frame->StatusBarPanes()->IdleText(), QStringLiteral("F1 for Help   F10 for Menus"));
+    }
+
+    void menusAndToolbar()
+    {
+        const QList<QAction*> menus = frame->menuBar()->actions();
+        QCOMPARE(ActionTexts(menus), (QStringList{"&File", "&Radio", "&Product Type"}));
+        QCOMPARE(ActionTexts(menus[0]->menu()->actions()),
+                 (QStringList{"&New", "&Open...", "&Save", "Save &As...", "-", "P&rint Setup...", "-", "Recent File",
+                              "-", "E&xit"}));
+        QCOMPARE(ActionTexts(menus[1]->menu()->actions()), (QStringList{"&Upload", "&Download"}));
+        QCOMPARE(ActionTexts(menus[2]->menu()->actions()), (QStringList{"SV62&A", "SV62&B"}));
+        QCOMPARE(frame->Action(57600)->shortcut(), QKeySequence("Ctrl+N"));
+        QCOMPARE(frame->Action(57603)->shortcut(), QKeySequence("Ctrl+S"));
+        QVERIFY(frame->Action(32852)->isChecked());
+        QVERIFY(!frame->Action(32854)->isChecked());
+
+        const auto* toolBar = frame->findChild<QToolBar*>();
+        QStringList tooltips;
+        for (const QAction* action : toolBar->actions()) {
+            tooltips.append(action->isSeparator() ? QStringLiteral("-") : action->toolTip());
+        }
+        QCOMPARE(tooltips, (QStringList{"New", "Open", "-", "Save", "-", "Upload", "Download"}));
+        QCOMPARE(frame->Action(32825)->statusTip(), QStringLiteral("Read data from radio"));
+        QCOMPARE(frame->Action(57601)->statusTip(), QStringLiteral("Open an existing document"));
+    }
+};
+
+QTEST_MAIN(MainFrameTest)
+#include "MainFrameTest.moc"

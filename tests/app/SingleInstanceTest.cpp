@@ -1,0 +1,172 @@
+// Two real copies of a program: the second brings the first forward and ends. The test program
+// starts itself as those copies (the role is passed in the environment).
+#include <QApplication>
+#include <QProcess>
+#include <QSocketNotifier>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <cstdio>
+
+#include "SingleInstance.h"
+
+namespace {
+
+constexpr const char* kRoleVariable = "SINGLE_INSTANCE_ROLE";
+constexpr const char* kKeyVariable = "SINGLE_INSTANCE_KEY";
+
+void Say(const QByteArray& line)
+{
+    std::fputs((line + '\n').constData(), stdout);
+    std::fflush(stdout);
+}
+
+// A first copy: a minimised window that listens (role "first") or is still starting ("starting").
+// It reports each time it is brought forward, starts listening on "listen", and ends on "quit".
+int RunFirstCopy(SingleInstance& instance, bool listening)
+{
+    if (!instance.Claim()) {
+        Say("not first");
+        return 1;
+    }
+    QWidget window;
+    window.showMinimized();
+    int forwards = 0;
+    QObject::connect(&instance, &SingleInstance::BroughtForward, [&] {
+        ++forwards;
+        Say("forward minimized=" + QByteArray::number(window.isMinimized()));
+    });
+    if (listening) {
+        instance.Listen(&window);
+    }
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char line[64] = {};
+        if (!std::fgets(line, sizeof line, stdin) || QByteArray(line).startsWith("quit")) {
+            Say("forwards=" + QByteArray::number(forwards));
+            QApplication::quit();
+        } else {
+            instance.Listen(&window);
+            Say("listening");
+        }
+    });
+    Say("ready");
+    return QApplication::exec();
+}
+
+int RunCopy(const QByteArray& role)
+{
+    SingleInstance instance(qEnvironmentVariable(kKeyVariable));
+    if (role == "second") {
+        Say(instance.Claim() ? "first" : "second");
+        return 0;
+    }
+    return RunFirstCopy(instance, role == "first");
+}
+
+}  // namespace
+
+class SingleInstanceTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir home;
+    QString key;
+
+    QProcessEnvironment Environment(const char* role) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(kRoleVariable, role);
+        environment.insert(kKeyVariable, key);
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        return environment;
+    }
+
+    void Start(QProcess& process, const char* role) const
+    {
+        process.setProcessEnvironment(Environment(role));
+        process.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(process.waitForStarted());
+    }
+
+    static QByteArray NextLine(QProcess& process)
+    {
+        while (!process.canReadLine()) {
+            if (!process.waitForReadyRead(30000)) {
+                return "(no answer)";
+            }
+        }
+        return process.readLine().trimmed();
+    }
+
+    QByteArray RunSecondCopy() const
+    {
+        QProcess second;
+        Start(second, "second");
+        second.waitForFinished(30000);
+        return second.readAllStandardOutput().trimmed();
+    }
+
+    static void Quit(QProcess& first)
+    {
+        first.write("quit\n");
+        first.waitForFinished(30000);
+    }
+
+private slots:
+    void init()
+    {
+        key = SingleInstance::KeyFor("velmor-test", home.path() + "/" + QTest::currentTestFunction());
+    }
+
+    void secondCopyRestoresTheFirstAndEnds()
+    {
+        QProcess first;
+        Start(first, "first");
+        QCOMPARE(NextLine(first), QByteArray("ready"));
+
+        QCOMPARE(RunSecondCopy(), QByteArray("second"));
+
+        QCOMPARE(NextLine(first), QByteArray("forward minimized=0"));
+        Quit(first);
+        QCOMPARE(NextLine(first), QByteArray("forwards=1"));
+    }
+
+    void secondCopyEndsQuietlyWhileTheFirstIsStarting()
+    {
+        QProcess first;
+        Start(first, "starting");
+        QCOMPARE(NextLine(first), QByteArray("ready"));
+
+        QCOMPARE(RunSecondCopy(), QByteArray("second"));
+
+        first.write("listen\n");
+        QCOMPARE(NextLine(first), QByteArray("listening"));
+        Quit(first);
+        QCOMPARE(NextLine(first), QByteArray("forwards=0"));
+    }
+
+    void theFirstCopysEndFreesThePlace()
+    {
+        QProcess first;
+        Start(first, "first");
+        QCOMPARE(NextLine(first), QByteArray("ready"));
+        Quit(first);
+
+        QCOMPARE(RunSecondCopy(), QByteArray("first"));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    const QByteArray role = qgetenv(kRoleVariable);
+    if (!role.isEmpty()) {
+        return RunCopy(role);
+    }
+    SingleInstanceTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "SingleInstanceTest.moc"
