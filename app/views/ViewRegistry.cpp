@@ -2,14 +2,13 @@
 
 namespace {
 
-// Replace a `nullptr` by the view's creator once the view exists.
 constexpr ViewRegistration kRegistry[kViewKindCount] = {
-    {ViewKind::AvailableCh, nullptr},
-    {ViewKind::Common, nullptr},
-    {ViewKind::ATIS, nullptr},
-    {ViewKind::WXChannel, nullptr},
+    {ViewKind::AvailableCh, &CreateHAvailableChView},
+    {ViewKind::Common, &CreateHCommonView},
+    {ViewKind::ATIS, &CreateHATISView},
+    {ViewKind::WXChannel, &CreateHWXChannelView},
     {ViewKind::Channels, &CreateHChannelsView},
-    {ViewKind::ChannelIndividual, nullptr},
+    {ViewKind::ChannelIndividual, &CreateHChannelIndividualView},
     {ViewKind::General, &CreateHGeneralView},
 };
 
