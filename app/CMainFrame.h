@@ -79,7 +79,6 @@ public:
     TarnStatusBar* StatusBarPanes() const { return m_statusBar; }
     RightHandView* View(ViewKind kind) const;
     QAction* Action(int commandId) const;
-    QPrinter& Printer() { return m_printer; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -98,8 +97,6 @@ private:
     void ShowViewData(RightHandView& view, const ViewShowData& data);
     void WriteSettingsBack();
     void OnPrintSetup();
-    // Runs the communication dialog for one upload or download on the document's image.
-    void RunCommunicationDialog(int commandId);
 
     FrameContext m_context;
     ViewContext m_viewContext;

@@ -1,17 +1,21 @@
 // Upload and Download: the frame's side of a transfer with the radio.
 #include "CMainFrame.h"
 
+#include <QSettings>
+
 #include "ImageModel.h"
 #include "NavItems.h"
+#include "TarnSettings.h"
+#include "comm/CommunicationSession.h"
 
 void CMainFrame::OnMenuRadio(int commandId)
 {
     ShowItem(NavItem::General);
     m_context.model.EncodeAllParams();
-    RunCommunicationDialog(commandId);
+    const CommSessionSettings link{m_context.settings.comPort, m_context.settings.baudRate,
+                                   ReadPortMapEntries(m_context.ini)};
+    RunCommunicationSession(commandId, m_context.model, link, m_context.ui, this,
+                            [this](int productType) { OnUploadedProduct(productType); });
     m_context.model.DecodeAllParams();
     UpdateAllViews();
 }
-
-// PLACEHOLDER until the communication dialog lands in app/comm.
-void CMainFrame::RunCommunicationDialog(int) {}

@@ -32,8 +32,6 @@ public:
     bool InitInstance(const QStringList& arguments);
     int ExitInstance(int exitCode);
 
-    const TarnSettings& Settings() const { return m_settings; }
-    const AppState& State() const { return m_state; }
     CMainFrame* MainFrame() const { return m_frame.get(); }
     CTarnDoc* Document() const { return m_document.get(); }
 

@@ -231,11 +231,6 @@ bool CTarnDoc::CheckWritable(const QString& path)
     return false;
 }
 
-const QString& CTarnDoc::Title() const
-{
-    return m_state.currentFileName;
-}
-
 QString CTarnDoc::DefaultFilePath(int productType) const
 {
     return QDir(m_folders.program).filePath(DefaultFileNameOf(productType));

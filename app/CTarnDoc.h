@@ -61,7 +61,6 @@ public:
 
     // The path under which the document was last opened; empty after New.
     const QString& PathName() const { return m_pathName; }
-    const QString& Title() const;
 
     // The product type that a product type command selects.
     static int ProductTypeOfCommand(int commandId);

@@ -20,8 +20,3 @@ QString ProgramDirectory()
     QDir().mkpath(dataDirectory);
     return dataDirectory;
 }
-
-QString ProgramFilePath(const QString& fileName)
-{
-    return QDir(ProgramDirectory()).filePath(fileName);
-}

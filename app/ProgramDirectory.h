@@ -7,6 +7,3 @@
 // The environment variable VELMOR_HOME names another folder (tests, several set-ups side by side).
 // The result has no trailing separator.
 QString ProgramDirectory();
-
-// A file in the program directory.
-QString ProgramFilePath(const QString& fileName);

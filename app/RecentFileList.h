@@ -15,7 +15,6 @@ public:
     explicit RecentFileList(QSettings& ini);
 
     void SetPermission(bool permitted) { m_permitted = permitted; }
-    bool IsPermitted() const { return m_permitted; }
 
     // Moves the path to the head of the list (only while permitted) and writes the list.
     void Add(const QString& path);

@@ -74,6 +74,7 @@ void WriteTarnSettings(QSettings& ini, const TarnSettings& settings)
 std::vector<std::pair<std::string, std::string>> ReadPortMapEntries(QSettings& ini)
 {
     std::vector<std::pair<std::string, std::string>> entries;
+    ini.sync();  // takes in entries written into the file while the program runs
     ini.beginGroup("PortMap");
     for (const QString& key : ini.childKeys()) {
         entries.emplace_back(key.toStdString(), ini.value(key).toString().toStdString());

@@ -33,5 +33,6 @@ void WriteComPort(QSettings& ini, int comPort);
 // Writes every setting back, in the order the frame does at exit.
 void WriteTarnSettings(QSettings& ini, const TarnSettings& settings);
 
-// The "COMn=/device" entries of section PortMap, as the serial layer takes them.
+// The "COMn=/device" entries of section PortMap, as the serial layer takes them, as the file
+// holds them now.
 std::vector<std::pair<std::string, std::string>> ReadPortMapEntries(QSettings& ini);

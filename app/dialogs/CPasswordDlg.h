@@ -12,7 +12,6 @@ public:
     explicit CPasswordDlg(QWidget* parent = nullptr);
 
     QString Password() const;
-    QLineEdit* PasswordEdit() const { return m_edit; }
 
 private:
     QLineEdit* m_edit;

@@ -253,6 +253,8 @@ private slots:
         QCOMPARE(FormatClock(QTime(9, 5)), QStringLiteral(" 9:05"));
         QCOMPARE(FormatClock(QTime(21, 30)), QStringLiteral(" 21:30"));
         QCOMPARE(FormatClock(QTime(0, 0)), QStringLiteral(" 0:00"));
+        frame->StatusBarPanes()->Refresh(QTime(21, 30));
+        QCOMPARE(frame->StatusBarPanes()->ClockText(), QStringLiteral(" 21:30"));
         QCOMPARE(frame->StatusBarPanes()->IdleText(), QStringLiteral("F1 for Help   F10 for Menus"));
     }
 
