@@ -73,9 +73,18 @@ HChannelsView::HChannelsView(const ViewContext& context, QWidget* parent) : Righ
     m_grid->resize(kGridWidth, m_header->sizeHint().height() + 4 * m_grid->verticalHeader()->defaultSectionSize());
 }
 
+// The document's tables were just built anew: a table held from before is gone.
 void HChannelsView::OnDocumentUpdate()
 {
+    ForgetTable();
     LayOutEmptyGrid(1);
+}
+
+void HChannelsView::ForgetTable()
+{
+    m_table = nullptr;
+    m_entryCount = 0;
+    m_shownCount = 0;
 }
 
 void HChannelsView::LayOutEmptyGrid(int dataRows)
@@ -156,9 +165,7 @@ void HChannelsView::FitGridHeight()
 
 void HChannelsView::OnViewStore()
 {
-    m_table = nullptr;
-    m_entryCount = 0;
-    m_shownCount = 0;
+    ForgetTable();
     const QSignalBlocker blocker(m_grid);
     m_grid->setRowCount(0);
 }

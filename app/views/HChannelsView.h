@@ -37,6 +37,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ForgetTable();
     void LayOutEmptyGrid(int dataRows);
     void FillRows();
     void FitGridHeight();

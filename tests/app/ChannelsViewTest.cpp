@@ -171,6 +171,18 @@ private slots:
         QVERIFY(host.selected.isEmpty());
     }
 
+    // A new document builds its tables anew; the one shown before must not be used again.
+    void documentUpdateForgetsTheTable()
+    {
+        view->OnViewShow({Table(kGroupUsa)});
+        ClickEntry(kEntry06);
+        model.Rebuild();
+        view->OnDocumentUpdate();
+        QCOMPARE(view->GridRowCount(), 3);
+        QTest::keyClick(view->Grid(), Qt::Key_Return);
+        QVERIFY(host.selected.isEmpty());
+    }
+
     void gridNeverOutgrowsTheWindow()
     {
         view->OnViewShow({Table(kGroupUsa)});
