@@ -9,6 +9,7 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QVBoxLayout>
 
 HCommonView::HCommonView(const ViewContext& context, QWidget* parent)
     : RightHandView(context, parent), m_scanResume(new HChoiceCombo)
