@@ -37,14 +37,14 @@ Conversion ReadConversion(const QString& format, qsizetype percent)
         while (i < size && format[i].isDigit())
             ++i;
     }
-    const qsizetype specEnd = i;
+    const qsizetype modifiersEnd = i;
     while (i < size && IsLengthModifier(format[i]))
         ++i;
     if (i >= size || !IsKnownType(format[i]))
         return conversion;
     conversion.begin = percent;
     conversion.end = i + 1;
-    conversion.flagsWidthPrecision = format.mid(percent + 1, specEnd - percent - 1);
+    conversion.flagsWidthPrecision = format.mid(percent + 1, modifiersEnd - percent - 1);
     conversion.type = format[i];
     return conversion;
 }
@@ -58,24 +58,24 @@ double AsNumber(const Argument& argument)
 
 QString FormatConversion(const Conversion& conversion, const Argument& argument)
 {
-    const QString spec = u'%' + conversion.flagsWidthPrecision;
+    const QString directive = u'%' + conversion.flagsWidthPrecision;
     const QChar type = conversion.type;
     if (type == u's') {
         const QString text = std::holds_alternative<QString>(argument)
                                  ? std::get<QString>(argument)
                                  : QString::number(std::get<double>(argument));
-        return QString::asprintf(qUtf8Printable(spec + u's'), qUtf8Printable(text));
+        return QString::asprintf(qUtf8Printable(directive + u's'), qUtf8Printable(text));
     }
     const double number = AsNumber(argument);
     if (QStringLiteral("fFeEgGaA").contains(type))
-        return QString::asprintf(qUtf8Printable(spec + type), number);
+        return QString::asprintf(qUtf8Printable(directive + type), number);
     // Integer conversions: truncate toward zero within the range of the argument type.
     const double clamped = std::clamp(std::trunc(number), -9.2e18, 9.2e18);
     if (type == u'c')
-        return QString::asprintf(qUtf8Printable(spec + u'c'), static_cast<int>(std::clamp(clamped, 0.0, 255.0)));
+        return QString::asprintf(qUtf8Printable(directive + u'c'), static_cast<int>(std::clamp(clamped, 0.0, 255.0)));
     if (type == u'd' || type == u'i')
-        return QString::asprintf(qUtf8Printable(spec + QStringLiteral("ll") + type), static_cast<long long>(clamped));
-    return QString::asprintf(qUtf8Printable(spec + QStringLiteral("ll") + type),
+        return QString::asprintf(qUtf8Printable(directive + QStringLiteral("ll") + type), static_cast<long long>(clamped));
+    return QString::asprintf(qUtf8Printable(directive + QStringLiteral("ll") + type),
                              static_cast<unsigned long long>(static_cast<long long>(clamped)));
 }
 
