@@ -5,8 +5,6 @@
 #include <QResizeEvent>
 
 #include "AppState.h"
-#include "CTarnDoc.h"
-#include "ChannelGroup.h"
 #include "HChannelParams.h"
 #include "HLeftTreeView.h"
 #include "HLogPrint.h"

@@ -1,6 +1,7 @@
 #include "CTarnDoc.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "AppState.h"

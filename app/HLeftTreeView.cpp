@@ -123,7 +123,7 @@ void HLeftTreeView::InsertItem(int navItemId, int parentItemId, const QString& l
     const auto parentNode = m_itemToNode.find(parentItemId);
     const int parentNodeId = parentNode == m_itemToNode.end() ? 0 : parentNode->second;
     const int nodeId = NextFreeNodeId();
-    m_nodes.push_back({nodeId, parentNodeId, 0, label});
+    m_nodes.push_back({nodeId, parentNodeId, label});
 
     QTreeWidgetItem* parentItem = parentNodeId == 0 ? nullptr : FindTreeItemOfNode(parentNodeId);
     auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(this);

@@ -37,7 +37,6 @@ private:
     struct Node {
         int nodeId;
         int parentNodeId;  // 0 for a top-level node
-        int extra;
         QString label;
     };
 
