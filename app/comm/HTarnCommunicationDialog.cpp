@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QThread>
 
+#include <algorithm>
 #include <thread>
 
 // Q_INIT_RESOURCE must stand outside any namespace; the pictures sit in a static library.
@@ -43,8 +44,12 @@ HTarnCommunicationDialog::HTarnCommunicationDialog(int direction, const HImageMo
     setFont(QFont(QStringLiteral("Century"), 9));
     const DialogUnits units(fontMetrics());
     setFixedSize(CommDialogSize(units));
-    m_statusLine->setGeometry(units.ToPixels(kStatusLineUnits));
-    m_statusLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A long status goes on to a second line rather than being cut.
+    QRect statusLine = units.ToPixels(kStatusLineUnits);
+    statusLine.setHeight(std::max(statusLine.height(), 2 * fontMetrics().lineSpacing()));
+    m_statusLine->setGeometry(statusLine);
+    m_statusLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_statusLine->setWordWrap(true);
     m_radioPicture = PictureWithWhiteTransparent(QStringLiteral(":/comm/radio.png"));
     m_pcPicture = PictureWithWhiteTransparent(QStringLiteral(":/comm/pc.png"));
 
