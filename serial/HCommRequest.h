@@ -11,7 +11,6 @@
 // Events of a communication request.
 inline constexpr int kCommEventUpload = 0;
 inline constexpr int kCommEventDownload = 1;
-inline constexpr int kCommEventSpare = 2;
 
 // Error kinds that the protocol operations leave in a request; any other value is a port status
 // passed on unchanged.

@@ -56,11 +56,6 @@ HSerialPort::~HSerialPort()
         Close();
 }
 
-std::string HSerialPort::DevicePath() const
-{
-    return m_portMap.DevicePath(std::clamp(m_portNumber, kLowestPortNumber, kHighestPortNumber));
-}
-
 int HSerialPort::Open()
 {
     m_portNumber = std::clamp(m_portNumber, kLowestPortNumber, kHighestPortNumber);

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 // Status results of the port's operations.
 inline constexpr int kPortSuccess = 0;
@@ -41,9 +40,6 @@ public:
     void SetLineSettings(const HLineSettings& settings) { m_lineSettings = settings; }
     HAdapterParams GetAdapterParams() const { return m_adapterParams; }
     void SetAdapterParams(const HAdapterParams& params) { m_adapterParams = params; }
-
-    // The device that Open uses for the port number (clamped to 1..256); empty when none.
-    std::string DevicePath() const;
 
     int Open();
     int Write(const std::uint8_t* bytes, std::size_t count);
