@@ -37,7 +37,11 @@ std::uint8_t SumOfFirst131(const Bytes& frame)
 // 0x20, 0x82, block number, the block's 128 bytes, sum of the 131 bytes before it.
 Bytes Frame(const Bytes& image, std::size_t block)
 {
-    Bytes frame{kPowerOn, 0x82, static_cast<std::uint8_t>(block)};
+    Bytes frame;
+    frame.reserve(132);
+    frame.push_back(kPowerOn);
+    frame.push_back(0x82);
+    frame.push_back(static_cast<std::uint8_t>(block));
     const auto data = image.begin() + static_cast<std::ptrdiff_t>(block * kBlockSize);
     frame.insert(frame.end(), data, data + kBlockSize);
     frame.push_back(SumOfFirst131(frame));
