@@ -16,14 +16,14 @@
 
 namespace {
 
-struct CommandSpec {
+struct CommandDef {
     int id;
     const char* text;
     QKeySequence::StandardKey shortcut;
     const char* icon;  // resource of the toolbar picture, or null
 };
 
-constexpr CommandSpec kCommands[] = {
+constexpr CommandDef kCommands[] = {
     {CommandId::FileNew, "&New", QKeySequence::New, ":/toolbar/new.png"},
     {CommandId::FileOpen, "&Open...", QKeySequence::Open, ":/toolbar/open.png"},
     {CommandId::FileSave, "&Save", QKeySequence::Save, ":/toolbar/save.png"},
@@ -51,20 +51,20 @@ constexpr int kRecentFileTextWidth = 420;  // pixels; longer paths lose their mi
 
 void CMainFrame::CreateActions()
 {
-    for (const CommandSpec& spec : kCommands) {
-        auto* action = new QAction(QString::fromLatin1(spec.text), this);
-        if (spec.shortcut != QKeySequence::UnknownKey) {
-            action->setShortcut(spec.shortcut);
+    for (const CommandDef& command : kCommands) {
+        auto* action = new QAction(QString::fromLatin1(command.text), this);
+        if (command.shortcut != QKeySequence::UnknownKey) {
+            action->setShortcut(command.shortcut);
         }
-        if (spec.icon) {
-            action->setIcon(QIcon(QString::fromLatin1(spec.icon)));
+        if (command.icon) {
+            action->setIcon(QIcon(QString::fromLatin1(command.icon)));
         }
-        action->setStatusTip(CommandPrompt(spec.id));
-        const QString tooltip = CommandTooltip(spec.id);
+        action->setStatusTip(CommandPrompt(command.id));
+        const QString tooltip = CommandTooltip(command.id);
         if (!tooltip.isEmpty()) {
             action->setToolTip(tooltip);
         }
-        m_actions[spec.id] = action;
+        m_actions[command.id] = action;
     }
     CTarnDoc& document = m_context.document;
     const auto on = [this](int id, auto handler) { connect(m_actions.at(id), &QAction::triggered, this, handler); };
