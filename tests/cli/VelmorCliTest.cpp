@@ -1,30 +1,20 @@
 // Runs the built velmor-cli as a user does and checks its files, its output and its exit codes.
 
+#include "ChildProcess.h"
 #include "DefaultImages.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
 
 std::string ReadText(const fs::path& path)
 {
@@ -55,30 +45,11 @@ protected:
 
     fs::path PathOf(const std::string& name) const { return m_directory / name; }
 
-    RunResult Run(const std::vector<std::string>& args) const
+    ProgramRun Run(const std::vector<std::string>& args) const
     {
         const fs::path outPath = PathOf("stdout.txt");
         const fs::path errPath = PathOf("stderr.txt");
-        std::vector<std::string> words{VELMOR_CLI_PATH};
-        words.insert(words.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& word : words)
-            argv.push_back(word.data());
-        argv.push_back(nullptr);
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        RunResult result;
-        pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        int status = 0;
-        if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-            result.exitCode = WEXITSTATUS(status);
-        result.out = ReadText(outPath);
-        result.err = ReadText(errPath);
+        ProgramRun result = RunToEnd(VELMOR_CLI_PATH, args, outPath, errPath);
         fs::remove(outPath);
         fs::remove(errPath);
         return result;
@@ -92,7 +63,7 @@ TEST_F(VelmorCliTest, DefaultWritesTheBuiltInImageOfTheProduct)
     for (const auto& [name, productType] : {std::pair{"62A", 4}, std::pair{"62B", 5}}) {
         SCOPED_TRACE(name);
         const fs::path output = PathOf(std::string("default") + name + ".vlm");
-        const RunResult result = Run({"default", "--product", name, "-o", output.string()});
+        const ProgramRun result = Run({"default", "--product", name, "-o", output.string()});
         EXPECT_EQ(result.exitCode, 0) << result.err;
         EXPECT_EQ(ReadText(output), ImageBytes(*BuiltInDefaultImage(productType)));
         EXPECT_EQ(std::distance(fs::directory_iterator(m_directory), fs::directory_iterator()), 1);
@@ -129,7 +100,7 @@ TEST_F(VelmorCliTest, FailuresAreReportedAndWriteNothing)
         std::replace(args.begin(), args.end(), std::string("@"), output.string());
         const fs::path previous = fs::current_path();
         fs::current_path(m_directory);
-        const RunResult result = Run(args);
+        const ProgramRun result = Run(args);
         fs::current_path(previous);
         EXPECT_EQ(result.exitCode, c.exitCode);
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
@@ -165,7 +136,7 @@ TEST_F(VelmorCliTest, DumpFailuresAreReportedAndPrintNothing)
             WriteBytes(file, c.fileBytes);
         std::vector<std::string> args{"dump", file.string()};
         args.insert(args.end(), c.extraArgs.begin(), c.extraArgs.end());
-        const RunResult result = Run(args);
+        const ProgramRun result = Run(args);
         std::string message = c.message;
         if (const auto at = message.find('@'); at != std::string::npos)
             message.replace(at, 1, file.string());
@@ -199,7 +170,7 @@ TEST_F(VelmorCliTest, DumpChoosesTheProduct)
         WriteBytes(file, ImageBytes(image));
         std::vector<std::string> args{"dump", file.string()};
         args.insert(args.end(), c.extraArgs.begin(), c.extraArgs.end());
-        const RunResult result = Run(args);
+        const ProgramRun result = Run(args);
         ASSERT_EQ(result.exitCode, 0) << result.err;
         EXPECT_NE(result.out.find("\"product\": \"" + c.expectedProduct + "\""), std::string::npos);
         // Weather is offered only by the SV62A: group enable 4 is the fifth available-group value.
@@ -212,7 +183,7 @@ TEST_F(VelmorCliTest, DumpShowsTheDecodedSettings)
 {
     const fs::path file = PathOf("default62A.vlm");
     ASSERT_EQ(Run({"default", "--product", "62A", "-o", file.string()}).exitCode, 0);
-    const RunResult result = Run({"dump", file.string()});
+    const ProgramRun result = Run({"dump", file.string()});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::vector<std::string> expectedLines{
         R"(  "productNumber": 9,)",
@@ -238,8 +209,8 @@ TEST_F(VelmorCliTest, VerboseSendsLogLinesToStandardError)
     image[0x34] = 0xFF;  // no group enabled: the decode repairs it and says so
     const fs::path file = PathOf("input.vlm");
     WriteBytes(file, ImageBytes(image));
-    const RunResult quiet = Run({"dump", file.string()});
-    const RunResult verbose = Run({"-v", "dump", file.string()});
+    const ProgramRun quiet = Run({"dump", file.string()});
+    const ProgramRun verbose = Run({"-v", "dump", file.string()});
     EXPECT_EQ(quiet.err, "");
     EXPECT_NE(verbose.err.find("[3] 全てのグループがDisableのため、USAをEnableに設定します"), std::string::npos);
     EXPECT_EQ(verbose.out, quiet.out);

@@ -1,29 +1,12 @@
 // velmor-cli upload and download, run as a user runs them, against the radio simulator.
 
+#include "ChildProcess.h"
 #include "CommTexts.h"
 #include "TransferFixture.h"
 
-#include <fcntl.h>
 #include <fstream>
-#include <iterator>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 bool Contains(const std::string& text, const std::string& part)
 {
@@ -32,29 +15,9 @@ bool Contains(const std::string& text, const std::string& part)
 
 class CliTransferTest : public TransferFixture {
 protected:
-    CliRun Run(std::vector<std::string> words) const
+    ProgramRun Run(const std::vector<std::string>& args) const
     {
-        words.insert(words.begin(), VELMOR_CLI_PATH);
-        std::vector<char*> argv;
-        for (std::string& word : words)
-            argv.push_back(word.data());
-        argv.push_back(nullptr);
-        const std::string outPath = FilePath("stdout.txt");
-        const std::string errPath = FilePath("stderr.txt");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        CliRun run;
-        pid_t pid = 0;
-        int status = 0;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0 &&
-            waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-            run.exitCode = WEXITSTATUS(status);
-        posix_spawn_file_actions_destroy(&actions);
-        run.out = ReadText(outPath);
-        run.err = ReadText(errPath);
-        return run;
+        return RunToEnd(VELMOR_CLI_PATH, args, FilePath("stdout.txt"), FilePath("stderr.txt"));
     }
 
     std::vector<std::string> FilesInFolder() const
@@ -76,7 +39,7 @@ TEST_F(CliTransferTest, UploadWritesTheRadiosImage)
     ASSERT_TRUE(radio.Started());
 
     const std::string output = FilePath("uploaded.vlm");
-    const CliRun run = Run({"upload", "--port", radio.TerminalPath(), "--baud", "19200", "-o", output});
+    const ProgramRun run = Run({"upload", "--port", radio.TerminalPath(), "--baud", "19200", "-o", output});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(ReadImage(output), radioImage);
     // Not a terminal: the status and the progress come as plain lines, the result last.
@@ -92,7 +55,7 @@ TEST_F(CliTransferTest, AFailedUploadLeavesNoFile)
     RadioSimProcess radio(options);
     ASSERT_TRUE(radio.Started());
 
-    const CliRun run = Run({"upload", "--port", radio.TerminalPath(), "-o", FilePath("uploaded.vlm")});
+    const ProgramRun run = Run({"upload", "--port", radio.TerminalPath(), "-o", FilePath("uploaded.vlm")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(Contains(run.err, CommText::kProductNumberMismatch)) << run.err;
     EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"radio.vlm", "stderr.txt", "stdout.txt"}));
@@ -108,7 +71,7 @@ TEST_F(CliTransferTest, VerboseDownloadShowsTheBytesOfAFailure)
     RadioSimProcess radio(options);
     ASSERT_TRUE(radio.Started());
 
-    const CliRun run = Run({"-v", "download", "--port", radio.TerminalPath(), file});
+    const ProgramRun run = Run({"-v", "download", "--port", radio.TerminalPath(), file});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(Contains(run.err, CommText::kProductTypeMismatch)) << run.err;
     EXPECT_TRUE(Contains(run.err, "ブロック受信成功[BLOCK:103]")) << run.err;
@@ -131,7 +94,7 @@ TEST_F(CliTransferTest, BadArgumentsAreUsageErrors)
         {{"download", "--port", "1", FilePath("unknown.vlm")}, "give --product"},
     };
     for (const auto& c : cases) {
-        const CliRun run = Run(c.args);
+        const ProgramRun run = Run(c.args);
         EXPECT_EQ(run.exitCode, 2) << c.message;
         EXPECT_TRUE(Contains(run.err, c.message)) << run.err;
     }

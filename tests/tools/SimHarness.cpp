@@ -1,23 +1,11 @@
 #include "SimHarness.h"
 
-#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
-
-std::string ReadFirstLine(int descriptor)
-{
-    std::string line;
-    char character = 0;
-    while (read(descriptor, &character, 1) == 1 && character != '\n')
-        line += character;
-    return line;
-}
 
 int OpenRaw(const std::string& path)
 {
@@ -38,44 +26,16 @@ std::string SimulatorPath()
     return VELMOR_RADIO_SIM;
 }
 
-SimRun::SimRun(const std::vector<std::string>& arguments)
+SimRun::SimRun(const std::vector<std::string>& arguments) : m_simulator(SimulatorPath(), arguments)
 {
-    std::vector<std::string> words{SimulatorPath()};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-
-    int output[2];
-    if (pipe(output) != 0)
-        return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
-    const int spawned = posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(output[1]);
-    if (spawned != 0) {
-        m_pid = -1;
-        close(output[0]);
-        return;
-    }
-    m_terminalPath = ReadFirstLine(output[0]);
-    close(output[0]);
-    if (!m_terminalPath.empty())
-        m_line = OpenRaw(m_terminalPath);
+    if (!TerminalPath().empty())
+        m_line = OpenRaw(TerminalPath());
 }
 
 SimRun::~SimRun()
 {
     if (m_line >= 0)
         close(m_line);
-    if (m_pid > 0) {
-        kill(m_pid, SIGTERM);
-        waitpid(m_pid, nullptr, 0);
-    }
 }
 
 void SimRun::Send(const Bytes& bytes) const
@@ -116,9 +76,5 @@ int SimRun::CloseAndWait()
     if (m_line >= 0)
         close(m_line);
     m_line = -1;
-    int status = 0;
-    if (m_pid <= 0 || waitpid(m_pid, &status, 0) != m_pid)
-        return -1;
-    m_pid = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return m_simulator.Wait();
 }

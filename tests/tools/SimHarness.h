@@ -1,10 +1,11 @@
 #pragma once
 
+#include "ChildProcess.h"
+
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 using Bytes = std::vector<std::uint8_t>;
@@ -18,7 +19,7 @@ public:
     SimRun& operator=(const SimRun&) = delete;
 
     bool Started() const { return m_line >= 0; }
-    const std::string& TerminalPath() const { return m_terminalPath; }
+    const std::string& TerminalPath() const { return m_simulator.FirstLine(); }
 
     void Send(const Bytes& bytes) const;
     // Whatever arrives until `count` bytes are in or the line stays quiet for `quiet`.
@@ -30,9 +31,8 @@ public:
     int CloseAndWait();
 
 private:
-    pid_t m_pid = -1;
+    ChildProcess m_simulator;
     int m_line = -1;
-    std::string m_terminalPath;
 };
 
 std::string SimulatorPath();

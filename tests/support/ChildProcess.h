@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// A program that runs beside the test and announces itself with its first line of output, as the
+// radio simulator does with the path of its pseudo-terminal. If it is still running when the
+// object goes, it is ended with SIGTERM.
+class ChildProcess {
+public:
+    // Starts `program` with `arguments` and reads the first line it prints; its standard output
+    // is closed after that line.
+    ChildProcess(const std::string& program, const std::vector<std::string>& arguments);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // Without its newline; empty when the program did not start or printed no line.
+    const std::string& FirstLine() const { return m_firstLine; }
+
+    // Waits for the program to end by itself; its exit status, or -1 when it did not exit.
+    int Wait();
+
+private:
+    pid_t m_pid = -1;
+    std::string m_firstLine;
+};
+
+// A program run to its end: its exit status (-1 when it did not start or did not exit) and what
+// it wrote to its standard output and error.
+struct ProgramRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs `program` with `arguments` to its end, its standard output and error going to the files
+// at `outPath` and `errPath`, which stay in place.
+ProgramRun RunToEnd(const std::string& program, const std::vector<std::string>& arguments,
+                    const std::string& outPath, const std::string& errPath);
