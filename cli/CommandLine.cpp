@@ -3,6 +3,7 @@
 #include "RadioImage.h"
 
 #include <algorithm>
+#include <ostream>
 
 std::string ParsedArgs::Value(std::string_view option) const
 {
@@ -42,6 +43,17 @@ std::optional<int> ProductTypeFromName(std::string_view name)
     if (name == "62B")
         return kProductType62B;
     return std::nullopt;
+}
+
+bool TakeProductOption(const ParsedArgs& args, std::string_view command, std::ostream& err,
+                       std::optional<int>& productType)
+{
+    if (!args.Has("--product"))
+        return true;
+    productType = ProductTypeFromName(args.Value("--product"));
+    if (!productType)
+        err << "velmor-cli " << command << ": --product must be 62A or 62B\n";
+    return productType.has_value();
 }
 
 std::string_view ProductName(int productType)

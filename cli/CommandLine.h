@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <iosfwd>
 #include <map>
 #include <optional>
 #include <span>
@@ -24,5 +25,9 @@ ParsedArgs ParseArgs(std::span<const std::string> args, std::initializer_list<st
 
 // "62A" -> 4 (SV62A), "62B" -> 5 (SV62B); nothing for any other text.
 std::optional<int> ProductTypeFromName(std::string_view name);
+// --product where a command may go without it: productType stays empty when it is not given.
+// False after telling the user that the given name is wrong.
+bool TakeProductOption(const ParsedArgs& args, std::string_view command, std::ostream& err,
+                       std::optional<int>& productType);
 // "62A" or "62B"; the product type is 4 or 5.
 std::string_view ProductName(int productType);

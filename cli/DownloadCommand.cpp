@@ -35,13 +35,8 @@ int RunDownloadCommand(const CliContext& context)
         return kExitUsage;
     }
     std::optional<int> productType;
-    if (args.Has("--product")) {
-        productType = ProductTypeFromName(args.Value("--product"));
-        if (!productType) {
-            context.err << "velmor-cli download: --product must be 62A or 62B\n";
-            return kExitUsage;
-        }
-    }
+    if (!TakeProductOption(args, "download", context.err, productType))
+        return kExitUsage;
     HImageModel model;
     RadioImage workImage{};
     const std::optional<RadioLine> line = TakeLineOptions(args, "download", context.err);

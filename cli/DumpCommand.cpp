@@ -161,13 +161,8 @@ int RunDumpCommand(const CliContext& context)
         return kExitUsage;
     }
     std::optional<int> productType;
-    if (args.Has("--product")) {
-        productType = ProductTypeFromName(args.Value("--product"));
-        if (!productType) {
-            context.err << "velmor-cli dump: --product must be 62A or 62B\n";
-            return kExitUsage;
-        }
-    }
+    if (!TakeProductOption(args, "dump", context.err, productType))
+        return kExitUsage;
 
     RadioImage image{};
     std::string error;
