@@ -38,16 +38,6 @@ int CodePairValue(const std::string& code, int k)
     return value;
 }
 
-// Over a const image the accessor only reads.
-template <class Image>
-HRecordFieldAccessor CodeAccessor(Image& image)
-{
-    HRecordFieldAccessor accessor(&kCodeByte, 1, image);
-    accessor.SetStart(kCodeStart);
-    accessor.SetStrideBytes(1);
-    return accessor;
-}
-
 }  // namespace
 
 HATISParams::HATISParams() : m_values(kAtisFields) {}
@@ -55,7 +45,7 @@ HATISParams::HATISParams() : m_values(kAtisFields) {}
 void HATISParams::Decode(const RadioImage& image)
 {
     m_values.Decode(image);
-    HRecordFieldAccessor accessor = CodeAccessor(image);
+    HRecordFieldAccessor accessor(&kCodeByte, 1, image, kCodeStart, 1);
     m_code.clear();
     for (int k = 0; k < kCodeBytes; ++k) {
         accessor.SelectRecord(k);
@@ -66,7 +56,7 @@ void HATISParams::Decode(const RadioImage& image)
 
 void HATISParams::Encode(RadioImage& image)
 {
-    HRecordFieldAccessor accessor = CodeAccessor(image);
+    HRecordFieldAccessor accessor(&kCodeByte, 1, image, kCodeStart, 1);
     for (int k = 0; k < kCodeBytes; ++k) {
         m_codeDigits[k] = CodePairValue(m_code, k);
         accessor.SelectRecord(k);

@@ -60,15 +60,6 @@ constexpr int kWeatherCodeEnd = kWeatherCodeBase + kWeatherChannelCount;  // 138
 constexpr int kNoCurrentMarineGroup = 3;
 constexpr const char* kNothingText = "nothing";
 
-template <class Image>
-HRecordFieldAccessor StoredPresetAccessor(Image& image)
-{
-    HRecordFieldAccessor accessor(&kStoredPreset, 1, image);
-    accessor.SetStart(kStoredPresetStart);
-    accessor.SetStrideBytes(2);
-    return accessor;
-}
-
 bool IsMarineGroup(int group)
 {
     return group >= 0 && group < HAvailableChannelParams::kMarineGroupCount;
@@ -155,7 +146,7 @@ void HAvailableChannelParams::ReadPresetLists(const RadioImage& image)
 {
     const int fixed1 = m_model.FixPresetSet1;
     const int fixed2 = m_model.FixPresetSet2;
-    HRecordFieldAccessor accessor = StoredPresetAccessor(image);
+    HRecordFieldAccessor accessor(&kStoredPreset, 1, image, kStoredPresetStart, 2);
     for (int group = 0; group < kMarineGroupCount; ++group) {
         std::vector<int>& list = m_presets[group];
         list = {fixed1, fixed2};
@@ -191,7 +182,7 @@ void HAvailableChannelParams::BuildPresetTexts()
 
 void HAvailableChannelParams::EncodePresets(RadioImage& image)
 {
-    HRecordFieldAccessor accessor = StoredPresetAccessor(image);
+    HRecordFieldAccessor accessor(&kStoredPreset, 1, image, kStoredPresetStart, 2);
     for (int group = 0; group < kMarineGroupCount; ++group) {
         std::vector<int>& list = m_presets[group];
         for (std::size_t entry = kFixedPresetCount; entry < list.size(); ++entry) {

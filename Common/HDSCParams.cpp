@@ -20,15 +20,6 @@ constexpr int kMmsiBytes = HDSCParams::kMmsiNibbles / 2;
 constexpr std::size_t kMmsiDigits = 9;
 constexpr std::size_t kMmsiTextLength = HDSCParams::kMmsiNibbles;
 
-template <class Image>
-HRecordFieldAccessor MmsiAccessor(Image& image)
-{
-    HRecordFieldAccessor accessor(kMmsiNibbleFields, 2, image);
-    accessor.SetStart(kMmsiStart);
-    accessor.SetStrideBytes(1);
-    return accessor;
-}
-
 int DigitValue(char character)
 {
     return character >= '0' && character <= '9' ? character - '0' : 0;
@@ -48,7 +39,7 @@ void HDSCParams::SetMMSI(const std::string& mmsi)
 void HDSCParams::Decode(const RadioImage& image)
 {
     m_values.Decode(image);
-    HRecordFieldAccessor accessor = MmsiAccessor(image);
+    HRecordFieldAccessor accessor(kMmsiNibbleFields, 2, image, kMmsiStart, 1);
     m_mmsi.clear();
     for (int k = 0; k < kMmsiBytes; ++k) {
         accessor.SelectRecord(k);
@@ -64,7 +55,7 @@ void HDSCParams::Encode(RadioImage& image)
 {
     m_values.Encode(image);
     m_mmsi.resize(kMmsiTextLength, '0');
-    HRecordFieldAccessor accessor = MmsiAccessor(image);
+    HRecordFieldAccessor accessor(kMmsiNibbleFields, 2, image, kMmsiStart, 1);
     for (int k = 0; k < kMmsiBytes; ++k) {
         m_mmsiDigits[2 * k] = DigitValue(m_mmsi[2 * k]);
         m_mmsiDigits[2 * k + 1] = DigitValue(m_mmsi[2 * k + 1]);

@@ -8,6 +8,15 @@ class HRecordFieldAccessor : public HFieldAccessor {
 public:
     using HFieldAccessor::HFieldAccessor;
 
+    // Records of strideBytes bytes from start. Image is RadioImage, or a const one to read only.
+    template <class Image>
+    HRecordFieldAccessor(const HFieldDesc* table, int count, Image& image, int start, int strideBytes)
+        : HFieldAccessor(table, count, image)
+    {
+        SetStart(start);
+        SetStrideBytes(strideBytes);
+    }
+
     void SetStart(int offset);
     // Records of n bytes; resets the bit stride and the bit offset.
     void SetStrideBytes(int n);
