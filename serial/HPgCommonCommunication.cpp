@@ -3,6 +3,7 @@
 #include "BlockFrame.h"
 #include "CommTexts.h"
 #include "HLogPrint.h"
+#include "StringFormat.h"
 
 #include <algorithm>
 #include <chrono>
@@ -20,16 +21,6 @@ constexpr std::uint16_t kAdapterWordB = 140;
 bool IsBlockInImage(int block)
 {
     return block >= 0 && block < static_cast<int>(kBlockCount);
-}
-
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    std::string text = HLogPrint::FormatV(format, args);
-    va_end(args);
-    return text;
 }
 
 }  // namespace
@@ -240,7 +231,7 @@ bool HPgCommonCommunication::ReceiveBlock(HCommRequest& request)
     }
 
     const std::uint8_t checksum = FrameChecksum(frame);
-    std::string dump = Format("[BLOCK:%X]受信データ", block) + HexDump(frame.data(), kFrameChecksum);
+    std::string dump = StringFormat("[BLOCK:%X]受信データ", block) + HexDump(frame.data(), kFrameChecksum);
     if (checksum != frame[kFrameChecksum]) {
         LogPrint(1, __FILE__, __LINE__, "BCC Error![BLOCK:%d]", block);
         dump += HexDump(&frame[kFrameChecksum], 1);
