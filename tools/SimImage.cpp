@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr std::size_t kSpecFlagOffset = 7;
-constexpr std::uint8_t kSpecFlagBit = 0x80;
+constexpr std::size_t kSelectionFlagOffset = 7;
+constexpr std::uint8_t kSelectionFlagBit = 0x80;
 
 }  // namespace
 
@@ -40,14 +40,14 @@ bool SaveSimImage(const std::string& path, const RadioImage& image, std::string&
     return true;
 }
 
-void OverrideIdentity(RadioImage& image, std::optional<std::uint16_t> productNumber, std::optional<bool> specFlag)
+void OverrideIdentity(RadioImage& image, std::optional<std::uint16_t> productNumber, std::optional<bool> selectionFlag)
 {
     if (productNumber) {
         image[kProductNumberOffset] = static_cast<std::uint8_t>(*productNumber >> 8);
         image[kProductNumberOffset + 1] = static_cast<std::uint8_t>(*productNumber & 0xFF);
     }
-    if (specFlag) {
-        image[kSpecFlagOffset] = static_cast<std::uint8_t>(*specFlag ? image[kSpecFlagOffset] | kSpecFlagBit
-                                                                      : image[kSpecFlagOffset] & ~kSpecFlagBit);
+    if (selectionFlag) {
+        image[kSelectionFlagOffset] = static_cast<std::uint8_t>(*selectionFlag ? image[kSelectionFlagOffset] | kSelectionFlagBit
+                                                                      : image[kSelectionFlagOffset] & ~kSelectionFlagBit);
     }
 }

@@ -11,4 +11,4 @@ bool LoadSimImage(const std::string& path, RadioImage& image, std::string& error
 bool SaveSimImage(const std::string& path, const RadioImage& image, std::string& error);
 
 // Makes the radio report another product number (bytes 4-5) or specification flag (byte 7 bit 7).
-void OverrideIdentity(RadioImage& image, std::optional<std::uint16_t> productNumber, std::optional<bool> specFlag);
+void OverrideIdentity(RadioImage& image, std::optional<std::uint16_t> productNumber, std::optional<bool> selectionFlag);

@@ -87,11 +87,11 @@ const std::vector<OptionRule>& Rules()
                  o.productNumber = static_cast<std::uint16_t>(*number);
              return number.has_value();
          }},
-        {"--spec-flag", true, "0 or 1",
+        {"--selection-flag", true, "0 or 1",
          [](SimOptions& o, std::string_view v) {
              const auto flag = ParseNumber(v, 10, 0, 1);
              if (flag)
-                 o.specFlag = *flag == 1;
+                 o.selectionFlag = *flag == 1;
              return flag.has_value();
          }},
     };
@@ -148,7 +148,7 @@ The radio
                         radio acceptable to the program).
   --product-number HEX  put this number into image bytes 4-5 (big-endian) before anything is
                         sent, e.g. 0009 (SV62A) or 000A (SV62B)
-  --spec-flag 0|1       set bit 7 of image byte 7 before anything is sent
+  --selection-flag 0|1  set bit 7 of image byte 7 before anything is sent
   --in-clone-mode       the radio is already in clone mode: it answers a Send (0x70) at once
                         with block 0 and sends no Check
   --power-cycle-ms N    the radio is switched off and on N ms after the program last sent a

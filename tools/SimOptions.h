@@ -14,7 +14,7 @@ struct SimOptions {
     int timeLimitSeconds = 120;
     bool echo = true;
     std::optional<std::uint16_t> productNumber;
-    std::optional<bool> specFlag;
+    std::optional<bool> selectionFlag;
     bool showHelp = false;
 };
 

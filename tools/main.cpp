@@ -25,7 +25,7 @@ bool PrepareImage(const SimOptions& options, RadioImage& image, std::string& err
     image.fill(0xFF);
     if (!options.imagePath.empty() && !LoadSimImage(options.imagePath, image, error))
         return false;
-    OverrideIdentity(image, options.productNumber, options.specFlag);
+    OverrideIdentity(image, options.productNumber, options.selectionFlag);
     return true;
 }
 

@@ -114,7 +114,7 @@ TEST_F(RadioSimTest, InCloneModeAnswersTheProbeWithBlockZero)
 
 TEST_F(RadioSimTest, BlankRadioWithoutEchoSendsOverriddenIdentity)
 {
-    SimRun sim({"--in-clone-mode", "--no-echo", "--product-number", "0009", "--spec-flag", "0"});
+    SimRun sim({"--in-clone-mode", "--no-echo", "--product-number", "0009", "--selection-flag", "0"});
     ASSERT_TRUE(sim.Started());
     sim.Send({kSend});
     Bytes image(kBlocks * kBlockSize, 0xFF);
@@ -205,7 +205,7 @@ TEST_F(RadioSimTest, RefusesBadArgumentsAndImagesWithUsageError)
     const std::vector<std::vector<std::string>> cases = {
         {"--nak-at", "104"},
         {"--product-number", "12345"},
-        {"--spec-flag", "2"},
+        {"--selection-flag", "2"},
         {"--baud"},
         {"--unknown"},
         {"--image", shortImage},
