@@ -148,7 +148,9 @@ void CMainFrame::FillRecentFileMenu()
     m_recentFilePlaceholder->setVisible(paths.isEmpty());
     for (qsizetype i = 0; i < paths.size(); ++i) {
         const QString path = paths[i];
-        const QString shown = m_fileMenu->fontMetrics().elidedText(path, Qt::ElideMiddle, kRecentFileTextWidth);
+        // An ampersand in a path is doubled, or the menu would take it for a mnemonic and hide it.
+        QString shown = m_fileMenu->fontMetrics().elidedText(path, Qt::ElideMiddle, kRecentFileTextWidth);
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
         auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown), m_fileMenu);
         action->setStatusTip(CommandPrompt(CommandId::FileMruFirst));
         connect(action, &QAction::triggered, this, [this, path] { m_context.document.OnOpenRecentFile(path); });

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <algorithm>
 #include <memory>
 
 #include "CMainFrame.h"
@@ -256,6 +257,22 @@ private slots:
         frame->StatusBarPanes()->Refresh(QTime(21, 30));
         QCOMPARE(frame->StatusBarPanes()->ClockText(), QStringLiteral(" 21:30"));
         QCOMPARE(frame->StatusBarPanes()->IdleText(), QStringLiteral("F1 for Help   F10 for Menus"));
+    }
+
+    // A path is shown as it is: an ampersand in it is no mnemonic.
+    void recentFilesKeepTheirAmpersands()
+    {
+        const QString path = f->WriteFile("sea&shore.vlm", DocumentFixture::ImageBytes(4, 9));
+        f->recentFiles.SetPermission(true);
+        f->recentFiles.Add(path);
+        QMenu* fileMenu = frame->menuBar()->actions().value(0)->menu();
+        emit fileMenu->aboutToShow();
+
+        const QList<QAction*> actions = fileMenu->actions();
+        const auto recent = std::find_if(actions.begin(), actions.end(),
+                                         [](const QAction* action) { return action->text().startsWith("&1 "); });
+        QVERIFY(recent != actions.end());
+        QCOMPARE((*recent)->text(), "&1 " + QString(path).replace("&", "&&"));
     }
 
     void menusAndToolbar()
