@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "HChannelParams.h"
+#include "views/OnUpdateTrace.h"
 #include "views/TwoRowHeaderView.h"
 #include "views/ViewHost.h"
 #include "views/ViewRegistry.h"
@@ -76,6 +77,7 @@ HChannelsView::HChannelsView(const ViewContext& context, QWidget* parent) : Righ
 // The document's tables were just built anew: a table held from before is gone.
 void HChannelsView::OnDocumentUpdate()
 {
+    OnUpdateTrace trace;
     ForgetTable();
     LayOutEmptyGrid(1);
 }

@@ -9,6 +9,7 @@
 #include "ChannelGroup.h"
 #include "HChannelEntry.h"
 #include "HChannelParams.h"
+#include "HLogPrint.h"
 #include "ImageModel.h"
 #include "RecordingUiServices.h"
 #include "views/HChannelsView.h"
@@ -181,6 +182,17 @@ private slots:
         QCOMPARE(view->GridRowCount(), 3);
         QTest::keyClick(view->Grid(), Qt::Key_Return);
         QVERIFY(host.selected.isEmpty());
+    }
+
+    void documentUpdateIsTraced()
+    {
+        QStringList lines;
+        HLogPrint::SetSink([&lines](int level, int, const char*, int, const std::string& text) {
+            lines.append(QStringLiteral("%1 %2").arg(level).arg(QString::fromStdString(text)));
+        });
+        view->OnDocumentUpdate();
+        HLogPrint::SetSink({});
+        QCOMPARE(lines, (QStringList{"3 [FUNC IN]OnUpdate", "3 [FUNC OUT]OnUpdate"}));
     }
 
     void gridNeverOutgrowsTheWindow()
