@@ -2,6 +2,8 @@
 
 #include "CharacterFilter.h"
 
+#include <QFocusEvent>
+
 HCommitEdit::HCommitEdit(QWidget* parent) : HValueEdit(parent) {}
 
 std::optional<QChar> HCommitEdit::FilterCharacter(QChar typed) const
@@ -13,6 +15,9 @@ std::optional<QChar> HCommitEdit::FilterCharacter(QChar typed) const
 
 void HCommitEdit::focusOutEvent(QFocusEvent* event)
 {
-    Commit();
+    // A popup (the box's context menu, an opened menu) holds the focus only while it is open and
+    // then gives it back: the box has not been left, and what is being typed stays as it is.
+    if (event->reason() != Qt::PopupFocusReason)
+        Commit();
     HValueEdit::focusOutEvent(event);
 }

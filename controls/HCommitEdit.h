@@ -2,7 +2,8 @@
 
 #include "HValueEdit.h"
 
-// An HValueEdit that also commits when it loses the focus, and knows filter 7 (digits and ".").
+// An HValueEdit that also commits when the focus leaves it (a popup that holds the focus while it
+// is open does not count), and knows filter 7 (digits and ".").
 class HCommitEdit : public HValueEdit {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -84,6 +85,7 @@ private slots:
     void padEditFillsWithZeros();
     void escRestoresDisplayAndKeepsDialogOpen();
     void commitEditCommitsWhenFocusLeaves();
+    void commitEditKeepsTypingWhileAPopupIsOpen();
     void plainEditDoesNotCommitWhenFocusLeaves();
 };
 
@@ -362,6 +364,32 @@ void HValueEditTest::commitEditCommitsWhenFocusLeaves()
     QVERIFY(other->hasFocus());
     QCOMPARE(box->GetValue(), 255.0);
     QCOMPARE(box->text(), QStringLiteral("255"));
+}
+
+void HValueEditTest::commitEditKeepsTypingWhileAPopupIsOpen()
+{
+    QWidget window;
+    auto* box = new HFreqEdit(&window);
+    (new QVBoxLayout(&window))->addWidget(box);
+    box->SetFormat(FrequencyFormat());
+    box->SetValue(156'050'000);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+
+    TypeOver(box, QStringLiteral("157.4"));
+    QMenu menu;
+    menu.addAction(QStringLiteral("Paste"));
+    menu.popup(window.mapToGlobal(QPoint(0, 0)));
+    QTRY_VERIFY(menu.isVisible());
+    QCOMPARE(box->text(), QStringLiteral("157.4"));
+    QCOMPARE(box->GetValue(), 156'050'000.0);
+
+    menu.close();
+    QTRY_VERIFY(box->hasFocus());
+    QCOMPARE(box->text(), QStringLiteral("157.4"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(box->GetValue(), 157'400'000.0);
 }
 
 void HValueEditTest::plainEditDoesNotCommitWhenFocusLeaves()
