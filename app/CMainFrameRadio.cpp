@@ -3,6 +3,7 @@
 
 #include <QSettings>
 
+#include "HLogPrint.h"
 #include "ImageModel.h"
 #include "NavItems.h"
 #include "TarnSettings.h"
@@ -10,6 +11,7 @@
 
 void CMainFrame::OnMenuRadio(int commandId)
 {
+    HLOG(3, "[FUNC IN]OnMenuRadio");
     ShowItem(NavItem::General);
     m_context.model.EncodeAllParams();
     const CommSessionSettings link{m_context.settings.comPort, m_context.settings.baudRate,
@@ -18,4 +20,5 @@ void CMainFrame::OnMenuRadio(int commandId)
                             [this](int productType) { OnUploadedProduct(productType); });
     m_context.model.DecodeAllParams();
     UpdateAllViews();
+    HLOG(3, "[FUNC OUT]OnMenuRadio");
 }

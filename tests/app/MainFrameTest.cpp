@@ -10,9 +10,11 @@
 
 #include "CMainFrame.h"
 #include "ChannelGroup.h"
+#include "CommandIds.h"
 #include "DocumentFixture.h"
 #include "HChannelEntry.h"
 #include "HChannelParams.h"
+#include "HLogPrint.h"
 #include "HLeftTreeView.h"
 #include "HSwitchSplitter.h"
 #include "NavItems.h"
@@ -212,6 +214,30 @@ private slots:
         frame->OnTreeRebuild();
         QCOMPARE(frame->TreeView()->SelectedItemId(), NavItem::AvailableChGroupSetup);
         QCOMPARE(g_log, (QStringList{"store:AvailableCh", "show:AvailableCh"}));
+    }
+
+    // A transfer stores the visible view first and updates every view after it, whatever its
+    // outcome (here the port cannot be opened); its entry and exit are logged around it all.
+    void radioCommandsStoreFirstAndUpdateAfter()
+    {
+        f->ini.setValue("PortMap/COM1", f->PathOf("no-tty"));
+        QStringList lines;
+        HLogPrint::SetSink([&lines](int level, int, const char*, int, const std::string& text) {
+            if (level == 3 && QString::fromStdString(text).contains("OnMenuRadio")) {
+                lines.append(QString::fromStdString(text));
+                g_log.append(QString::fromStdString(text));
+            }
+        });
+
+        frame->OnMenuRadio(CommandId::RadioUpload);
+        HLogPrint::SetSink({});
+
+        QCOMPARE(lines, (QStringList{"[FUNC IN]OnMenuRadio", "[FUNC OUT]OnMenuRadio"}));
+        QCOMPARE(g_log.value(0), QStringLiteral("[FUNC IN]OnMenuRadio"));
+        QCOMPARE(g_log.value(1), QStringLiteral("store:General"));
+        QCOMPARE(g_log.value(2), QStringLiteral("update:AvailableCh"));
+        QCOMPARE(g_log.last(), QStringLiteral("[FUNC OUT]OnMenuRadio"));
+        QCOMPARE(f->ui.messages.size(), 1);
     }
 
     void uploadRetitlesTheDocument()
