@@ -27,8 +27,8 @@ CommDialogLayout LayoutCommDialog(QSize dialogSize, int direction)
     const bool upload = direction == 0;
 
     CommDialogLayout layout;
-    layout.progressBar = QRect(QPoint(centreX - kBarHalfWidth, centreY - kBarHalfHeight),
-                               QPoint(centreX + kBarHalfWidth, centreY + kBarHalfHeight));
+    layout.progressBar = QRect(centreX - kBarHalfWidth, centreY - kBarHalfHeight, 2 * kBarHalfWidth,
+                               2 * kBarHalfHeight);
     layout.radioPicture = QPoint(upload ? sourceX : destinationX, centreY - kRadioAboveBar);
     layout.pcPicture = QPoint(upload ? destinationX : sourceX, centreY - kPcAboveBar);
     return layout;

@@ -76,7 +76,8 @@ private slots:
     void layoutFollowsTheWindowSize()
     {
         const CommDialogLayout upload = LayoutCommDialog(QSize(450, 180), HTarnCommunicationDialog::kDirectionUpload);
-        QCOMPARE(upload.progressBar, QRect(QPoint(105, 98), QPoint(345, 118)));
+        // 240 x 20 pixels: x from 105 up to 345, y from 98 up to 118, the far edges outside.
+        QCOMPARE(upload.progressBar, QRect(QPoint(105, 98), QSize(240, 20)));
         QCOMPARE(upload.radioPicture, QPoint(5, 73));
         QCOMPARE(upload.pcPicture, QPoint(350, 98));
         const CommDialogLayout download = LayoutCommDialog(QSize(450, 180), HTarnCommunicationDialog::kDirectionDownload);
