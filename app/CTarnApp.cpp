@@ -28,6 +28,15 @@ bool IsMaintenanceCommandLine(const QStringList& arguments)
     return arguments.size() == 1 && kMaintenanceSwitches.contains(arguments.front());
 }
 
+QString FileNamedOnCommandLine(const QStringList& arguments)
+{
+    for (const QString& argument : arguments) {
+        if (!argument.startsWith(QLatin1Char('-')))
+            return argument;
+    }
+    return {};
+}
+
 CTarnApp::CTarnApp(HImageModel& model, UiServices* ui)
     : m_model(model),
       m_ownUi(ui ? nullptr : std::make_unique<QtUiServices>()),
@@ -102,9 +111,10 @@ void CTarnApp::AskMaintenancePassword()
 // A file named on the command line is opened as a recent file would be; otherwise a new document.
 bool CTarnApp::ProcessCommandLine(const QStringList& arguments)
 {
-    const bool opened = arguments.isEmpty() ? m_document->OnNewDocument()
-                                            : m_document->OnOpenDocument(QFileInfo(arguments.front()).absoluteFilePath());
-    if (opened && arguments.isEmpty()) {
+    const QString file = FileNamedOnCommandLine(arguments);
+    const bool opened = file.isEmpty() ? m_document->OnNewDocument()
+                                       : m_document->OnOpenDocument(QFileInfo(file).absoluteFilePath());
+    if (opened && file.isEmpty()) {
         m_frame->UpdateAllViews();
     }
     return opened;

@@ -20,6 +20,10 @@ class UiServices;
 // True when the whole command line is exactly "/m", "/M", "-m" or "-M".
 bool IsMaintenanceCommandLine(const QStringList& arguments);
 
+// The settings file named on the command line: the first argument that is not a switch (a
+// switch starts with '-'); empty when there is none.
+QString FileNamedOnCommandLine(const QStringList& arguments);
+
 // The application: start-up (single instance, settings, maintenance mode, the document and the
 // main window) and exit.
 class CTarnApp {

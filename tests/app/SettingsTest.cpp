@@ -113,6 +113,24 @@ private slots:
         QCOMPARE(IsMaintenanceCommandLine(arguments), maintenance);
     }
 
+    void commandLineSwitchesAreNotFiles_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("nothing") << QStringList{} << QString();
+        QTest::newRow("file") << QStringList{"radio.vlm"} << QString("radio.vlm");
+        QTest::newRow("switch before file") << QStringList{"-m", "radio.vlm"} << QString("radio.vlm");
+        QTest::newRow("switch alone") << QStringList{"-x"} << QString();
+        QTest::newRow("absolute path") << QStringList{"/m"} << QString("/m");
+    }
+
+    void commandLineSwitchesAreNotFiles()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, file);
+        QCOMPARE(FileNamedOnCommandLine(arguments), file);
+    }
+
     // The whole start-up: the password dialog shows only for a maintenance switch, and only the
     // right password gives the maintenance title; nothing is said either way.
     void startUpAsksForThePasswordOnlyInMaintenanceMode_data()
