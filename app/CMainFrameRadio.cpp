@@ -2,6 +2,7 @@
 #include "CMainFrame.h"
 
 #include <QSettings>
+#include <QThread>
 
 #include "HLogPrint.h"
 #include "ImageModel.h"
@@ -13,6 +14,7 @@ void CMainFrame::OnMenuRadio(int commandId)
 {
     HLOG(3, "[FUNC IN]OnMenuRadio");
     ShowItem(NavItem::General);
+    QThread::msleep(100);  // a short pause between storing the view and starting the transfer
     m_context.model.EncodeAllParams();
     const CommSessionSettings link{m_context.settings.comPort, m_context.settings.baudRate,
                                    ReadPortMapEntries(m_context.ini)};
