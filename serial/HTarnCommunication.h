@@ -21,7 +21,7 @@ public:
     int OnSpareEvent(HCommRequest& request);
 
     // Whether the radio's image (the work image) may be taken or written: a supported product
-    // number, and for a download the document's product and specification flag. Sets the
+    // number, and for a download the document's product and selection flag. Sets the
     // message when it fails.
     bool CheckProduct(HCommRequest& request);
     void MergeForDownload(HCommRequest& request);

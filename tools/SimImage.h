@@ -10,5 +10,5 @@
 bool LoadSimImage(const std::string& path, RadioImage& image, std::string& error);
 bool SaveSimImage(const std::string& path, const RadioImage& image, std::string& error);
 
-// Makes the radio report another product number (bytes 4-5) or specification flag (byte 7 bit 7).
+// Makes the radio report another product number (bytes 4-5) or selection flag (byte 7 bit 7).
 void OverrideIdentity(RadioImage& image, std::optional<std::uint16_t> productNumber, std::optional<bool> selectionFlag);

@@ -18,7 +18,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // An image with the given product number and specification flag; every other byte follows
+    // An image with the given product number and selection flag; every other byte follows
     // from the seed.
     static RadioImage RadioImageWith(std::uint16_t productNumber, bool selectionFlag, std::uint32_t seed);
 
