@@ -64,6 +64,24 @@ std::unique_ptr<HValueEdit> MakeBox(BoxClass boxClass)
     }
 }
 
+// A shown window with a box of type Box holding 1 in the range 0..255, focused, and a plain edit
+// below it to move the focus to.
+template <typename Box>
+struct FocusPair {
+    FocusPair()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(box);
+        layout->addWidget(other);
+        box->SetFormat(IntegerFormat(0, 255));
+        box->SetValue(1);
+        window.show();
+    }
+    QWidget window;
+    Box* box = new Box(&window);
+    QLineEdit* other = new QLineEdit(&window);
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(BoxClass)
@@ -347,21 +365,14 @@ void HValueEditTest::escRestoresDisplayAndKeepsDialogOpen()
 
 void HValueEditTest::commitEditCommitsWhenFocusLeaves()
 {
-    QWidget window;
-    auto* box = new HCommitEdit(&window);
-    auto* other = new QLineEdit(&window);
-    auto* layout = new QVBoxLayout(&window);
-    layout->addWidget(box);
-    layout->addWidget(other);
-    box->SetFormat(IntegerFormat(0, 255));
-    box->SetValue(1);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    FocusPair<HCommitEdit> pair;
+    auto* box = pair.box;
+    QVERIFY(QTest::qWaitForWindowActive(&pair.window));
     box->setFocus();
 
     TypeOver(box, QStringLiteral("300"));
     QTest::keyClick(box, Qt::Key_Tab);
-    QVERIFY(other->hasFocus());
+    QVERIFY(pair.other->hasFocus());
     QCOMPARE(box->GetValue(), 255.0);
     QCOMPARE(box->text(), QStringLiteral("255"));
 }
@@ -394,21 +405,14 @@ void HValueEditTest::commitEditKeepsTypingWhileAPopupIsOpen()
 
 void HValueEditTest::plainEditDoesNotCommitWhenFocusLeaves()
 {
-    QWidget window;
-    auto* box = new HValueEdit(&window);
-    auto* other = new QLineEdit(&window);
-    auto* layout = new QVBoxLayout(&window);
-    layout->addWidget(box);
-    layout->addWidget(other);
-    box->SetFormat(IntegerFormat(0, 255));
-    box->SetValue(1);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    FocusPair<HValueEdit> pair;
+    auto* box = pair.box;
+    QVERIFY(QTest::qWaitForWindowActive(&pair.window));
     box->setFocus();
 
     TypeOver(box, QStringLiteral("7"));
     QTest::keyClick(box, Qt::Key_Tab);
-    QVERIFY(other->hasFocus());
+    QVERIFY(pair.other->hasFocus());
     QCOMPARE(box->GetValue(), 1.0);
     QCOMPARE(box->text(), QStringLiteral("7"));
 }
