@@ -36,16 +36,16 @@ constexpr HFieldDesc Name(std::uint8_t fillCode)
 constexpr HChannelDescTable MarineDescs(int enableBit, int powerBit, std::uint8_t nameFill)
 {
     return HChannelDescTable{
-        Bits(0, enableBit, 1),        // Enable
-        Bits(1, powerBit, 2),         // TxPower
-        Bits(1, 0, 1),                // DuplexPermission
+        Bits(0, enableBit, 1),           // Enable
+        Bits(1, powerBit, 2),            // TxPower
+        Bits(1, 0, 1),                   // DuplexPermission
         Bits(2, 0, 12, kNoDisplayCode),  // DisplayCode
-        Frequency(4),                 // TxFrequency
-        Frequency(6),                 // RxFrequency
-        InvertedBit(),                // Duplex
-        InvertedBit(),                // ScanMemory
-        Bits(0, 0, 4),                // AuxNibble
-        Bits(0, 0, 8),                // NameLength
+        Frequency(4),                    // TxFrequency
+        Frequency(6),                    // RxFrequency
+        InvertedBit(),                   // Duplex
+        InvertedBit(),                   // ScanMemory
+        Bits(0, 0, 4),                   // AuxNibble
+        Bits(0, 0, 8),                   // NameLength
         Name(nameFill),
     };
 }
@@ -64,21 +64,21 @@ constexpr HChannelDescTable WeatherDescs()
 constexpr HExpChannelDescTable ExpDescs(int intlPowerCopyBit, int usaPowerCopyBit)
 {
     return HExpChannelDescTable{
-        Bits(0, 5, 1),                // Enable
-        Bits(0, 2, 1),                // enable copy, USA position
-        Bits(0, 1, 1),                // enable copy, INTL position
-        Bits(0, 0, 1),                // enable copy, CANADA position
-        Bits(1, 2, 2),                // TxPower
-        Bits(1, intlPowerCopyBit, 2), // power copy, INTL position
-        Bits(1, usaPowerCopyBit, 2),  // power copy, USA position
-        Bits(1, 0, 1),                // DuplexPermission
+        Bits(0, 5, 1),                   // Enable
+        Bits(0, 2, 1),                   // enable copy, USA position
+        Bits(0, 1, 1),                   // enable copy, INTL position
+        Bits(0, 0, 1),                   // enable copy, CANADA position
+        Bits(1, 2, 2),                   // TxPower
+        Bits(1, intlPowerCopyBit, 2),    // power copy, INTL position
+        Bits(1, usaPowerCopyBit, 2),     // power copy, USA position
+        Bits(1, 0, 1),                   // DuplexPermission
         Bits(2, 0, 12, kNoDisplayCode),  // DisplayCode
-        Frequency(4),                 // TxFrequency
-        Frequency(6),                 // RxFrequency
-        InvertedBit(),                // Duplex
-        InvertedBit(),                // ScanMemory
-        Bits(0, 0, 4),                // AuxNibble
-        Bits(0, 0, 8),                // NameLength
+        Frequency(4),                    // TxFrequency
+        Frequency(6),                    // RxFrequency
+        InvertedBit(),                   // Duplex
+        InvertedBit(),                   // ScanMemory
+        Bits(0, 0, 4),                   // AuxNibble
+        Bits(0, 0, 8),                   // NameLength
         Name(kChannelSpaceCode),
     };
 }

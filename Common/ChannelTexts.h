@@ -17,6 +17,6 @@ std::string FrequencyText(int hz);
 std::string PowerText(int powerCode);
 // "off" for 0, otherwise the value minus one.
 std::string AuxText(int auxNibble);
-std::string DuplexText(bool duplex);        // "Duplex" / "Simplex"
-std::string ScanText(bool inScanMemory);    // "SCAN" / "SKIP"
+std::string DuplexText(bool duplex);      // "Duplex" / "Simplex"
+std::string ScanText(bool inScanMemory);  // "SCAN" / "SKIP"
 inline constexpr std::string_view kPresetScanText = "PST";

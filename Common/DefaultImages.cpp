@@ -28,6 +28,7 @@ namespace {
 using ChannelList = std::vector<std::string_view>;
 
 // The 82 marine channel records in index order, as the radio shows their numbers.
+// clang-format off
 constexpr std::array<std::string_view, 82> kMarineChannels{
     "01",  "01A", "02",  "03",  "03A", "04",  "04A", "05",  "05A", "06",  "07",  "07A", "08",  "09",
     "10",  "11",  "12",  "13",  "14",  "15",  "16",  "17",  "18",  "18A", "19",  "19A", "20",  "20A",
@@ -36,6 +37,7 @@ constexpr std::array<std::string_view, 82> kMarineChannels{
     "71",  "72",  "73",  "74",  "75",  "76",  "77",  "78",  "78A", "79",  "79A", "80",  "80A", "81",
     "81A", "82",  "82A", "83",  "83A", "84",  "85",  "86",  "87",  "87A", "88",  "88A",
 };
+// clang-format on
 
 struct MarineGroupDefaults {
     int groupCode;
@@ -45,11 +47,12 @@ struct MarineGroupDefaults {
     int scanBitmap;
     int nibbleArray;
     int nameRecords;
-    ChannelList disabled;  // all others enabled
+    ChannelList disabled;                                  // all others enabled
     std::vector<std::pair<std::string_view, int>> powers;  // all others "Normal"
     ChannelList duplexSelected;
 };
 
+// clang-format off
 const std::array<MarineGroupDefaults, 3> kMarineGroups{{
     {kGroupUsa, 2, 6, 0x0101, 0x0061, 0x0127, 0x01C0,
      {"01", "02", "03", "04", "04A", "05", "07", "18", "19", "21", "22", "23", "60", "61",
@@ -70,6 +73,7 @@ const std::array<MarineGroupDefaults, 3> kMarineGroups{{
       {"75", kPowerLow}, {"76", kPowerLow}, {"77", kPowerLow}, {"70", kPowerTxInhibit}},
      {"01", "02", "03", "20", "23", "24", "25", "26", "27", "28", "60", "64", "83", "84", "85", "86"}},
 }};
+// clang-format on
 
 // Names of the marine channels, the same in all three groups.
 const std::vector<std::pair<std::string_view, std::string_view>> kMarineNames{
@@ -110,8 +114,7 @@ constexpr int kExpBitmapBytes = 5;
 constexpr std::uint8_t kWeatherByte0 = 0xDF;
 constexpr std::uint8_t kWeatherByte1 = 0xFE;
 constexpr std::array<int, 10> kWeatherFrequenciesHz{
-    162550000, 162400000, 162475000, 162425000, 162450000,
-    162500000, 162525000, 161650000, 161775000, 163275000,
+    162550000, 162400000, 162475000, 162425000, 162450000, 162500000, 162525000, 161650000, 161775000, 163275000,
 };
 constexpr int kWeatherScanBitmap = 0x0087;
 constexpr std::array<std::uint8_t, 2> kWeatherScanBits{0xFF, 0x03};  // none in scan memory
@@ -120,18 +123,18 @@ constexpr int kMarineBitmapBytes = 11;
 
 // Group and common settings of the SV62A image.
 constexpr std::pair<int, std::uint8_t> kSettingBytes[] = {
-    {0x00, 0x01}, {0x01, 0x06},  // header
-    {0x04, 0x00}, {0x05, 0x09},  // product number: SV62A
-    {0x07, 0x7F},                // selection flag (bit 7) off
-    {0x08, 20},                  // current channel: USA "16"
+    {0x00, 0x01}, {0x01, 0x06},              // header
+    {0x04, 0x00}, {0x05, 0x09},              // product number: SV62A
+    {0x07, 0x7F},                            // selection flag (bit 7) off
+    {0x08, 20},                              // current channel: USA "16"
     {0x14, 20},   {0x15, 20},   {0x16, 20},  // priority channel of USA, INTL, CANADA: "16"
-    {0x18, 0x08},                // weather flag on
-    {0x2F, 0x20},                // common flag on
-    {0x30, 0x02},                // common value 2
-    {0x31, 0x04},                // current group USA, scan resume time 1 second
-    {0x34, 0x0F},                // USA, INTL, CANADA and WX enabled, EXP disabled
-    {0x35, 0xFF},                // TX TOT and status icon on in every group
-    {0x36, 0x0F},                // ATIS usable in no group
+    {0x18, 0x08},                            // weather flag on
+    {0x2F, 0x20},                            // common flag on
+    {0x30, 0x02},                            // common value 2
+    {0x31, 0x04},                            // current group USA, scan resume time 1 second
+    {0x34, 0x0F},                            // USA, INTL, CANADA and WX enabled, EXP disabled
+    {0x35, 0xFF},                            // TX TOT and status icon on in every group
+    {0x36, 0x0F},                            // ATIS usable in no group
 };
 
 // Where the SV62B image differs: its product number, and WX disabled.
@@ -167,7 +170,8 @@ void MarkInBitmap(RadioImage& image, int bitmap, int channel)
     image[bitmap + channel / 8] &= static_cast<std::uint8_t>(~(1u << (channel % 8)));
 }
 
-void PutRecord(RadioImage& image, int offset, std::uint8_t byte0, std::uint8_t byte1, int displayCode, int txHz, int rxHz)
+void PutRecord(RadioImage& image, int offset, std::uint8_t byte0, std::uint8_t byte1, int displayCode, int txHz,
+               int rxHz)
 {
     image[offset] = byte0;
     image[offset + 1] = byte1;
@@ -181,8 +185,8 @@ void PutName(RadioImage& image, int offset, std::string_view name)
     image[offset] = static_cast<std::uint8_t>(name.size());
     for (int position = 0; position < kNameLength; ++position) {
         const bool inName = position < static_cast<int>(name.size());
-        image[offset + 1 + position] =
-            inName ? static_cast<std::uint8_t>(kChannelAlphabet.find(name[position])) : kChannelSpaceCode;
+        image[offset + 1 + position] = inName ? static_cast<std::uint8_t>(kChannelAlphabet.find(name[position]))
+                                              : kChannelSpaceCode;
     }
 }
 
@@ -258,8 +262,8 @@ void PutMarineGroup(RadioImage& image, const MarineGroupDefaults& group)
         PutName(image, group.nameRecords + kNameRecordSize * index, NameOf(channel));
     }
     const int nibbleChannel = MarineIndex(kNibbleChannel);
-    image[group.nibbleArray + nibbleChannel / 2] |=
-        static_cast<std::uint8_t>(kNibbleChannelValue << (nibbleChannel % 2 == 0 ? 0 : 4));
+    image[group.nibbleArray + nibbleChannel / 2] |= static_cast<std::uint8_t>(kNibbleChannelValue
+                                                                              << (nibbleChannel % 2 == 0 ? 0 : 4));
 }
 
 void PutExpChannels(RadioImage& image)

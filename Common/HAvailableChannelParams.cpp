@@ -41,8 +41,8 @@ constexpr std::array<HFieldDesc, HAvailableChannelParams::kFieldCount> kAvailabl
     Flag(0x35, 5, 1),
     Flag(0x35, 4, 1),
     {.byteOffset = 0x31, .bitOffset = 0, .width = 2, .defaultValue = 0},  // current group
-    Flag(0x31, 4, 0),                                                    // priority flag
-    Flag(0x19, 7, 0),                                                    // group flags A, B, C
+    Flag(0x31, 4, 0),                                                     // priority flag
+    Flag(0x19, 7, 0),                                                     // group flags A, B, C
     Flag(0x19, 6, 0),
     Flag(0x19, 3, 0),
     {.byteOffset = 0x07, .bitOffset = 7, .width = 1, .defaultValue = 0, .readOnly = 1},
@@ -252,7 +252,8 @@ bool HAvailableChannelParams::IsInPresetList(int group, int code) const
     if (!IsMarineGroup(group))
         return false;
     const std::vector<int>& list = m_presets[group];
-    return list.size() > kFixedPresetCount && std::find(list.begin() + kFixedPresetCount, list.end(), code) != list.end();
+    return list.size() > kFixedPresetCount &&
+        std::find(list.begin() + kFixedPresetCount, list.end(), code) != list.end();
 }
 
 const std::vector<int>& HAvailableChannelParams::GetPresetList(int group) const

@@ -11,10 +11,10 @@ namespace {
 constexpr int kNameCharacters = 12;
 
 constexpr HChannelFieldMap kChannelFieldMap{
-    ChannelField::Enable,     ChannelField::TxPower,     ChannelField::DuplexPermission,
+    ChannelField::Enable,      ChannelField::TxPower,     ChannelField::DuplexPermission,
     ChannelField::DisplayCode, ChannelField::TxFrequency, ChannelField::RxFrequency,
-    ChannelField::Duplex,     ChannelField::ScanMemory,  ChannelField::AuxNibble,
-    ChannelField::NameLength, ChannelField::Count,       false,
+    ChannelField::Duplex,      ChannelField::ScanMemory,  ChannelField::AuxNibble,
+    ChannelField::NameLength,  ChannelField::Count,       false,
 };
 
 constexpr HChannelFieldMap kExpChannelFieldMap{
@@ -118,8 +118,8 @@ void HChannelEntryBase::EncodeRecord(HChannelFieldAccessor& accessor)
     if (m_map->expRecord) {
         // The EXP record repeats its enable in the three marine enable positions.
         const int enable = GetField(ExpChannelField::Enable);
-        for (const int copy : {ExpChannelField::UsaEnableCopy, ExpChannelField::IntlEnableCopy,
-                               ExpChannelField::CanadaEnableCopy}) {
+        for (const int copy :
+             {ExpChannelField::UsaEnableCopy, ExpChannelField::IntlEnableCopy, ExpChannelField::CanadaEnableCopy}) {
             SetField(copy, enable);
         }
     }

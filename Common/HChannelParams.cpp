@@ -38,22 +38,21 @@ struct AreaPass {
 std::array<AreaPass, 5> AreaPasses(const HChannelTableLayout& layout)
 {
     return {{
-        {layout.recordStart, kRecordBytes, 0,
-         [](Entry& e, const Accessor& a) { e.DecodeRecord(a); }, [](Entry& e, Accessor& a) { e.EncodeRecord(a); }},
-        {layout.duplexStart, 0, 1,
-         [](Entry& e, const Accessor& a) { e.DecodeDuplex(a); }, [](Entry& e, Accessor& a) { e.EncodeDuplex(a); }},
-        {layout.scanStart, 0, 1,
-         [](Entry& e, const Accessor& a) { e.DecodeScanMemory(a); }, [](Entry& e, Accessor& a) { e.EncodeScanMemory(a); }},
-        {layout.nibbleStart, 0, kNibbleBits,
-         [](Entry& e, const Accessor& a) { e.DecodeAuxNibble(a); }, [](Entry& e, Accessor& a) { e.EncodeAuxNibble(a); }},
-        {layout.nameStart, kNameRecordBytes, 0,
-         [](Entry& e, const Accessor& a) { e.DecodeName(a); }, [](Entry& e, Accessor& a) { e.EncodeName(a); }},
+        {layout.recordStart, kRecordBytes, 0, [](Entry& e, const Accessor& a) { e.DecodeRecord(a); },
+         [](Entry& e, Accessor& a) { e.EncodeRecord(a); }},
+        {layout.duplexStart, 0, 1, [](Entry& e, const Accessor& a) { e.DecodeDuplex(a); },
+         [](Entry& e, Accessor& a) { e.EncodeDuplex(a); }},
+        {layout.scanStart, 0, 1, [](Entry& e, const Accessor& a) { e.DecodeScanMemory(a); },
+         [](Entry& e, Accessor& a) { e.EncodeScanMemory(a); }},
+        {layout.nibbleStart, 0, kNibbleBits, [](Entry& e, const Accessor& a) { e.DecodeAuxNibble(a); },
+         [](Entry& e, Accessor& a) { e.EncodeAuxNibble(a); }},
+        {layout.nameStart, kNameRecordBytes, 0, [](Entry& e, const Accessor& a) { e.DecodeName(a); },
+         [](Entry& e, Accessor& a) { e.EncodeName(a); }},
     }};
 }
 
 // Positions the accessor on each channel's record or item of the pass's area in turn.
-template <class Visit>
-void ForEachItem(HChannelParams& table, Accessor& accessor, const AreaPass& pass, Visit visit)
+template<class Visit> void ForEachItem(HChannelParams& table, Accessor& accessor, const AreaPass& pass, Visit visit)
 {
     if (pass.start == HChannelTableLayout::kNoArea) {
         return;
@@ -75,8 +74,7 @@ void ForEachItem(HChannelParams& table, Accessor& accessor, const AreaPass& pass
 }
 
 // The text an entry gives, or an empty text for an index outside the table.
-template <class Format>
-std::string TextOf(const Entry* entry, Format format)
+template<class Format> std::string TextOf(const Entry* entry, Format format)
 {
     return entry != nullptr ? format(*entry) : std::string();
 }
@@ -280,8 +278,8 @@ std::string HChannelParams::GetReportLine(int i) const
     // A simplex channel receives on its TX frequency, so the RX column shows that.
     const std::string rx = duplex == DuplexText(false) ? GetTxFrequencyText(i) : GetRxFrequencyText(i);
     return ReportChannelColumn(GetDisplayText(i)) +
-           StringFormat("%-8s%-8s %-8s   %-7s %-5s", rx.c_str(), GetTxFrequencyText(i).c_str(),
-                        GetPowerText(i).c_str(), duplex.c_str(), GetScanText(i).c_str());
+        StringFormat("%-8s%-8s %-8s   %-7s %-5s", rx.c_str(), GetTxFrequencyText(i).c_str(), GetPowerText(i).c_str(),
+                     duplex.c_str(), GetScanText(i).c_str());
 }
 
 std::string HChannelParams::ReportChannelColumn(const std::string& displayText) const

@@ -15,11 +15,11 @@ struct HChannelTableLayout {
 
     int groupCode;
     int channelCount;
-    int recordStart;   // 8-byte channel records
-    int duplexStart;   // 1 bit per channel, inverted
-    int scanStart;     // 1 bit per channel, inverted
-    int nibbleStart;   // 4 bits per channel
-    int nameStart;     // 13-byte name records
+    int recordStart;  // 8-byte channel records
+    int duplexStart;  // 1 bit per channel, inverted
+    int scanStart;    // 1 bit per channel, inverted
+    int nibbleStart;  // 4 bits per channel
+    int nameStart;    // 13-byte name records
     std::span<const HFieldDesc> decodeDescs;
     std::span<const HFieldDesc> encodeDescs;
 };

@@ -5,8 +5,7 @@
 #include <array>
 
 // A channel table holding N entries of one kind inside itself.
-template <class Entry, int N>
-class HChannelTable : public HChannelParams {
+template<class Entry, int N> class HChannelTable : public HChannelParams {
 public:
     // Null outside the table.
     Entry* GetEntry(int i) { return IsIndex(i) ? &m_entries[i] : nullptr; }

@@ -14,7 +14,7 @@ public:
     enum Field : int {
         kScanResumeTime = 0,  // 0 off, 1..3 seconds
         kCommonFlag = 1,
-        kCommonValue = 2,  // 0..7
+        kCommonValue = 2,   // 0..7
         kCurrentGroup = 3,  // the same bits as the available groups' current group
         kFieldCount = 4,
     };

@@ -9,6 +9,6 @@ class HExpChannelParams : public HChannelTable<HExpChannelEntry, kExpChannelCoun
 public:
     HExpChannelParams();
 
-    using HChannelParams::GetPageCount;
     using HChannelParams::ClearScanMemory;
+    using HChannelParams::GetPageCount;
 };

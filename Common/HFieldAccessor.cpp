@@ -27,8 +27,7 @@ HFieldAccessor::HFieldAccessor(const HFieldDesc* table, int count)
 {
 }
 
-HFieldAccessor::HFieldAccessor(const HFieldDesc* table, int count, RadioImage& image)
-    : HFieldAccessor(table, count)
+HFieldAccessor::HFieldAccessor(const HFieldDesc* table, int count, RadioImage& image) : HFieldAccessor(table, count)
 {
     m_image = &image;
     m_writableImage = &image;

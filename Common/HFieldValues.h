@@ -10,8 +10,7 @@
 // The plain integer values of a parameter object whose fields are one descriptor table over the
 // image: they start at the descriptor defaults, and decode and encode move all of them at once.
 // A field number outside the table reads -1 and is not stored.
-template <std::size_t N>
-class HFieldValues {
+template<std::size_t N> class HFieldValues {
 public:
     explicit HFieldValues(const std::array<HFieldDesc, N>& table) : m_table(table)
     {

@@ -18,4 +18,6 @@ constexpr HChannelTableLayout kIntlLayout{
 
 }  // namespace
 
-HIntlChannelParams::HIntlChannelParams(const HChannelTableContext* context) : HMarineChannelParams(kIntlLayout, context) {}
+HIntlChannelParams::HIntlChannelParams(const HChannelTableContext* context) : HMarineChannelParams(kIntlLayout, context)
+{
+}

@@ -9,7 +9,7 @@ public:
     using HFieldAccessor::HFieldAccessor;
 
     // Records of strideBytes bytes from start. Image is RadioImage, or a const one to read only.
-    template <class Image>
+    template<class Image>
     HRecordFieldAccessor(const HFieldDesc* table, int count, Image& image, int start, int strideBytes)
         : HFieldAccessor(table, count, image)
     {

@@ -9,8 +9,12 @@ constexpr int kSelectionFlagField = kCodeFieldCount;
 
 constexpr HFieldDesc CodeField(int byteOffset)
 {
-    return {.byteOffset = byteOffset, .bitOffset = 0, .width = HSameCodeParams::kCodeLength, .defaultValue = 0,
-            .defaultText = "000000", .fillCode = 0x00};
+    return {.byteOffset = byteOffset,
+            .bitOffset = 0,
+            .width = HSameCodeParams::kCodeLength,
+            .defaultValue = 0,
+            .defaultText = "000000",
+            .fillCode = 0x00};
 }
 
 constexpr HFieldDesc kSameFields[] = {

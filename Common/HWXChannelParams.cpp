@@ -27,6 +27,7 @@ std::string HWXChannelParams::GetReportLine(int i) const
     if (entry == nullptr) {
         return {};
     }
-    return StringFormat("WX%02d[%7.3fMHz]", entry->GetEntryIndex() + 1, entry->GetField(ChannelField::TxFrequency) / 1000000.0) +
-           StringFormat("  %s", GetScanText(i).c_str());
+    return StringFormat("WX%02d[%7.3fMHz]", entry->GetEntryIndex() + 1,
+                        entry->GetField(ChannelField::TxFrequency) / 1000000.0) +
+        StringFormat("  %s", GetScanText(i).c_str());
 }

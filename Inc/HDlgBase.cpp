@@ -97,7 +97,8 @@ int HDlgBase::PTMessage1(HEventData* event)
 {
     const TraceScope trace(*this, __FILE__, __LINE__);
     if (m_pclWorkerThread)
-        return PostThreadMessage("PTMessage1", {.message = TM_DLGBASE_EVENT, .lParam = reinterpret_cast<std::intptr_t>(event)});
+        return PostThreadMessage("PTMessage1",
+                                 {.message = TM_DLGBASE_EVENT, .lParam = reinterpret_cast<std::intptr_t>(event)});
     DLGLOG(1, "存在しないスレッドへイベントを通知しようとしました。");
     DeleteEventData(event);  // nobody else will
     return 1;
@@ -226,18 +227,14 @@ std::string HDlgBase::GetLogName()
     return {};
 }
 
-void HDlgBase::OnInitEvents()
-{
-}
+void HDlgBase::OnInitEvents() {}
 
 unsigned HDlgBase::GetTimerInterval()
 {
     return 0;
 }
 
-void HDlgBase::OnThreadEnd()
-{
-}
+void HDlgBase::OnThreadEnd() {}
 
 int HDlgBase::OnThreadTimer()
 {

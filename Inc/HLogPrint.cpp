@@ -55,8 +55,7 @@ bool HLogPrint::Init()
     for (int n = 0; n < kTableSize; ++n)
         g_config.names[n] = ini.String(kSection, "LOG_NAME" + std::to_string(n), g_config.baseLogPath);
 
-    Print(3, 0, __FILE__, __LINE__,
-          "**************The log output begins.[Ver.%s][Inner Ver.%s] *****************",
+    Print(3, 0, __FILE__, __LINE__, "**************The log output begins.[Ver.%s][Inner Ver.%s] *****************",
           kProgramVersion, kInnerVersion);
     return true;
 }

@@ -9,8 +9,7 @@
 // No log file is ever written. Standard library only, so the image model can log too.
 class HLogPrint {
 public:
-    using Sink = std::function<void(int level, int logId, const char* sourceFile, int line,
-                                    const std::string& text)>;
+    using Sink = std::function<void(int level, int logId, const char* sourceFile, int line, const std::string& text)>;
 
     static constexpr int kTableSize = 100;
 

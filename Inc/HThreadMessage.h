@@ -17,6 +17,6 @@ struct HThreadMessage {
     std::uintptr_t wParam = 0;
     std::intptr_t lParam = 0;
     unsigned time = 0;  // when it was posted: milliseconds of the system's steady clock
-    int pointX = 0;  // the cursor position has no meaning for a thread message: 0
+    int pointX = 0;     // the cursor position has no meaning for a thread message: 0
     int pointY = 0;
 };

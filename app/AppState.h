@@ -6,7 +6,7 @@
 // the image model (which holds the product type). One instance lives in the application; tests
 // build their own.
 struct AppState {
-    QString currentFileName;      // a path, "<none>" or an upload pseudo name
-    bool printInProgress = false; // the frame skips its save question on closing while set
-    bool maintenanceMode = false; // fixed for the whole run; only the window title shows it
+    QString currentFileName;       // a path, "<none>" or an upload pseudo name
+    bool printInProgress = false;  // the frame skips its save question on closing while set
+    bool maintenanceMode = false;  // fixed for the whole run; only the window title shows it
 };

@@ -36,9 +36,7 @@ QString FrameTitle(bool maintenanceMode)
 }  // namespace
 
 CMainFrame::CMainFrame(const FrameContext& context, QWidget* parent)
-    : QMainWindow(parent),
-      m_context(context),
-      m_viewContext{context.model, context.state, *this, context.ui}
+    : QMainWindow(parent), m_context(context), m_viewContext{context.model, context.state, *this, context.ui}
 {
     InitAppResources();
     m_viewNumbers.fill(-1);
@@ -68,9 +66,8 @@ void CMainFrame::CreateStatusBar()
 void CMainFrame::CreatePanes()
 {
     m_splitter = new HSwitchSplitter(2, this);
-    m_treeViewNumber = m_splitter->AddView(0, kTreeColumn, [this](QWidget* pane) {
-        return new HLeftTreeView(m_context.model, *this, pane);
-    });
+    m_treeViewNumber = m_splitter->AddView(
+        0, kTreeColumn, [this](QWidget* pane) { return new HLeftTreeView(m_context.model, *this, pane); });
     for (const ViewRegistration& registration : m_context.views) {
         const ViewCreator create = registration.create;
         const int number = m_splitter->AddView(0, kViewColumn, [this, create](QWidget* pane) -> QWidget* {

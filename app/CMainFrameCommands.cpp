@@ -40,7 +40,7 @@ constexpr CommandDef kCommands[] = {
 
 // The toolbar buttons; 0 stands for a separator.
 constexpr int kToolBarButtons[] = {
-    CommandId::FileNew, CommandId::FileOpen, 0, CommandId::FileSave, 0,
+    CommandId::FileNew,       CommandId::FileOpen,        0, CommandId::FileSave, 0,
     CommandId::ToolbarUpload, CommandId::ToolbarDownload,
 };
 
@@ -90,7 +90,8 @@ void CMainFrame::CreateActions()
     UpdateProductTypeChecks();
 
     // F6 and Shift+F6 move the focus between the tree and the right-hand view.
-    connect(new QShortcut(Qt::Key_F6, this), &QShortcut::activated, this, [this] { m_splitter->ActivateNextPane(true); });
+    connect(new QShortcut(Qt::Key_F6, this), &QShortcut::activated, this,
+            [this] { m_splitter->ActivateNextPane(true); });
     connect(new QShortcut(Qt::SHIFT | Qt::Key_F6, this), &QShortcut::activated, this,
             [this] { m_splitter->ActivateNextPane(false); });
 }

@@ -38,9 +38,7 @@ QString FileNamedOnCommandLine(const QStringList& arguments)
 }
 
 CTarnApp::CTarnApp(HImageModel& model, UiServices* ui)
-    : m_model(model),
-      m_ownUi(ui ? nullptr : std::make_unique<QtUiServices>()),
-      m_ui(ui ? *ui : *m_ownUi)
+    : m_model(model), m_ownUi(ui ? nullptr : std::make_unique<QtUiServices>()), m_ui(ui ? *ui : *m_ownUi)
 {
 }
 

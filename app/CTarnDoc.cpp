@@ -24,8 +24,7 @@ constexpr int kProductNumberLowByte = kProductNumberOffset + 1;
 
 }  // namespace
 
-CTarnDoc::CTarnDoc(HImageModel& model, AppState& state, UiServices& ui, RecentFileList& recentFiles,
-                   Folders folders)
+CTarnDoc::CTarnDoc(HImageModel& model, AppState& state, UiServices& ui, RecentFileList& recentFiles, Folders folders)
     : m_model(model), m_state(state), m_ui(ui), m_recentFiles(recentFiles), m_folders(std::move(folders))
 {
 }

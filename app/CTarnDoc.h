@@ -21,12 +21,11 @@ inline constexpr const char* kNoFileName = "<none>";
 class CTarnDoc {
 public:
     struct Folders {
-        QString program;   // holds the default settings files
-        QString startUp;   // the working directory at start-up
+        QString program;  // holds the default settings files
+        QString startUp;  // the working directory at start-up
     };
 
-    CTarnDoc(HImageModel& model, AppState& state, UiServices& ui, RecentFileList& recentFiles,
-             Folders folders);
+    CTarnDoc(HImageModel& model, AppState& state, UiServices& ui, RecentFileList& recentFiles, Folders folders);
 
     void SetHost(DocumentHost* host) { m_host = host; }
 

@@ -22,8 +22,8 @@ int ChannelItemId(int groupCode, int channelIndex)
 QString ChannelItemLabel(const HChannelParams& table, int channelIndex)
 {
     QString label = table.GetGroupCode() == kGroupExp
-                        ? QString::asprintf("EXP%d", table.GetEntryIndex(channelIndex) + 1)
-                        : QString::asprintf("CH%s", table.GetDisplayText(channelIndex).c_str());
+        ? QString::asprintf("EXP%d", table.GetEntryIndex(channelIndex) + 1)
+        : QString::asprintf("CH%s", table.GetDisplayText(channelIndex).c_str());
     if (table.IsEnabled(channelIndex)) {
         label += QStringLiteral("[Enable]");
     }

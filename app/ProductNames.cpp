@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kPrefixIdOffset = StringId::ProductPrefix62A - kProductType62A;        // 122
+constexpr int kPrefixIdOffset = StringId::ProductPrefix62A - kProductType62A;         // 122
 constexpr int kDefaultFileIdOffset = StringId::DefaultFileName62A - kProductType62A;  // 118
 
 bool IsProductType(int productType)

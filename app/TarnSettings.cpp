@@ -42,10 +42,10 @@ TarnSettings ReadTarnSettings(QSettings& ini)
     TarnSettings settings;
     settings.comPort = std::clamp(ReadInteger(ini, "Initialize/COM_PORT", defaults.comPort), 1, 255);
     settings.baudRate = ReadInteger(ini, "Initialize/BAUDRATE", defaults.baudRate);
-    settings.fixPresetSet1 = ChannelSettingOrDefault(
-        ReadInteger(ini, "FixPresetChannel/Set1", defaults.fixPresetSet1), defaults.fixPresetSet1);
-    settings.fixPresetSet2 = ChannelSettingOrDefault(
-        ReadInteger(ini, "FixPresetChannel/Set2", defaults.fixPresetSet2), defaults.fixPresetSet2);
+    settings.fixPresetSet1 = ChannelSettingOrDefault(ReadInteger(ini, "FixPresetChannel/Set1", defaults.fixPresetSet1),
+                                                     defaults.fixPresetSet1);
+    settings.fixPresetSet2 = ChannelSettingOrDefault(ReadInteger(ini, "FixPresetChannel/Set2", defaults.fixPresetSet2),
+                                                     defaults.fixPresetSet2);
     settings.marineDefault = ChannelSettingOrDefault(
         ReadInteger(ini, "MarinChannelDefault/Default", defaults.marineDefault), defaults.marineDefault);
     settings.windowWidth = ReadInteger(ini, "Initialize/CX", defaults.windowWidth);

@@ -13,11 +13,11 @@ class QSettings;
 struct TarnSettings {
     static constexpr int kNotSet = 65535;
 
-    int comPort = 1;          // 1..255
-    int baudRate = 9600;      // taken as it stands
-    int fixPresetSet1 = 13;   // channel code, or kNotSet
+    int comPort = 1;         // 1..255
+    int baudRate = 9600;     // taken as it stands
+    int fixPresetSet1 = 13;  // channel code, or kNotSet
     int fixPresetSet2 = 20;
-    int marineDefault = 20;   // channel index, or kNotSet
+    int marineDefault = 20;  // channel index, or kNotSet
     int windowWidth = 860;
     int windowHeight = 640;
 };

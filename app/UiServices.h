@@ -15,9 +15,9 @@ struct MessageStyle {
 
 // A file dialog for settings files. The filter text is in Qt's form ("Name (*.a *.b)").
 struct FileDialogRequest {
-    QString directory;         // where the dialog opens
+    QString directory;  // where the dialog opens
     QString filter;
-    QString defaultSuffix;     // appended when the typed name has no extension
+    QString defaultSuffix;  // appended when the typed name has no extension
 };
 
 class UiServices {

@@ -67,8 +67,8 @@ Figures Run(int event, const RadioImage& radioImage, const std::filesystem::path
     const std::string imagePath = (folder / "radio.vlm").string();
     std::ofstream(imagePath, std::ios::binary)
         .write(reinterpret_cast<const char*>(radioImage.data()), static_cast<std::streamsize>(radioImage.size()));
-    RadioSimProcess radio({"--image", imagePath, "--in-clone-mode", "--baud", std::to_string(kBaudRate),
-                           "--time-limit-s", "300"});
+    RadioSimProcess radio(
+        {"--image", imagePath, "--in-clone-mode", "--baud", std::to_string(kBaudRate), "--time-limit-s", "300"});
     if (!radio.Started())
         return {};
 

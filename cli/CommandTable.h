@@ -2,8 +2,8 @@
 
 // The commands of velmor-cli, one line each: the command word, the function that runs it
 // (defined in cli/<Word>Command.cpp) and its usage line.
-#define VELMOR_CLI_COMMANDS(COMMAND)                                                   \
-    COMMAND("default", RunDefaultCommand, "default --product 62A|62B -o FILE")       \
-    COMMAND("dump", RunDumpCommand, "dump FILE [--product 62A|62B]")                 \
-    COMMAND("upload", RunUploadCommand, "upload --port P [--baud N] -o FILE")       \
+#define VELMOR_CLI_COMMANDS(COMMAND)                                                                                   \
+    COMMAND("default", RunDefaultCommand, "default --product 62A|62B -o FILE")                                         \
+    COMMAND("dump", RunDumpCommand, "dump FILE [--product 62A|62B]")                                                   \
+    COMMAND("upload", RunUploadCommand, "upload --port P [--baud N] -o FILE")                                          \
     COMMAND("download", RunDownloadCommand, "download --port P [--baud N] [--product 62A|62B] FILE")

@@ -15,9 +15,12 @@ namespace {
 std::optional<int> ProductTypeOfImage(const RadioImage& image)
 {
     switch (ProductNumberOf(image)) {
-    case kProductNumber62A: return kProductType62A;
-    case kProductNumber62B: return kProductType62B;
-    default: return std::nullopt;
+    case kProductNumber62A:
+        return kProductType62A;
+    case kProductNumber62B:
+        return kProductType62B;
+    default:
+        return std::nullopt;
     }
 }
 

@@ -29,8 +29,7 @@ int ProductTypeOf(const RadioImage& image)
     return ProductNumberOf(image) == kProductNumber62B ? kProductType62B : kProductType62A;
 }
 
-template <class Params>
-std::vector<int> Values(const Params& params, int count)
+template<class Params> std::vector<int> Values(const Params& params, int count)
 {
     std::vector<int> values;
     for (int field = 0; field < count; ++field)

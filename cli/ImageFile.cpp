@@ -94,7 +94,7 @@ bool ReadImageFile(const std::string& path, RadioImage& image, std::string& erro
     }
     if (static_cast<std::size_t>(status.st_size) != kRadioImageSize) {
         error = "'" + path + "' has " + std::to_string(status.st_size) + " bytes; a settings file has exactly " +
-                std::to_string(kRadioImageSize) + " bytes";
+            std::to_string(kRadioImageSize) + " bytes";
         return false;
     }
     if (!ReadAll(file.Get(), image.data(), image.size())) {
@@ -113,7 +113,7 @@ bool WriteImageFile(const std::string& path, const RadioImage& image, std::strin
         return false;
     }
     const bool written = ::fchmod(file.Get(), NewFileMode()) == 0 && WriteAll(file.Get(), image.data(), image.size()) &&
-                         ::fsync(file.Get()) == 0;
+        ::fsync(file.Get()) == 0;
     if (!written || !file.Close()) {
         error = SystemError("cannot write", temporary);
         ::unlink(temporary.c_str());

@@ -12,8 +12,7 @@ namespace {
 constexpr std::uint32_t kDefaultBaudRate = 9600;
 constexpr int kBarWidth = 40;
 
-template <typename Number>
-std::optional<Number> ParseNumber(std::string_view text)
+template<typename Number> std::optional<Number> ParseNumber(std::string_view text)
 {
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -98,8 +97,8 @@ void TransferProgress::Redraw()
 {
     const int filled = Percent() * kBarWidth / 100;
     m_out << "\r[" << std::string(static_cast<std::size_t>(filled), '#')
-          << std::string(static_cast<std::size_t>(kBarWidth - filled), '.') << "] " << Percent() << "%  "
-          << m_status << "\x1b[K" << std::flush;
+          << std::string(static_cast<std::size_t>(kBarWidth - filled), '.') << "] " << Percent() << "%  " << m_status
+          << "\x1b[K" << std::flush;
     m_drawn = true;
 }
 
@@ -132,7 +131,7 @@ int RunRadioTransfer(const CliContext& context, HCommRequest& request, const HIm
     TransferProgress progress(context.out, terminal);
     HTarnCommunication flows(progress, model);
     const int result = request.m_nEvent == kCommEventUpload ? flows.OnUploadEvent(request)
-                                                             : flows.OnDownloadEvent(request);
+                                                            : flows.OnDownloadEvent(request);
     progress.Finish();
     return result;
 }

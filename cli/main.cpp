@@ -41,7 +41,8 @@ void LogToStandardError()
 int main(int argc, char* argv[])
 {
     std::vector<std::string> words(argv + 1, argv + argc);
-    const auto verbose = std::remove_if(words.begin(), words.end(), [](const std::string& word) { return word == "-v"; });
+    const auto verbose = std::remove_if(words.begin(), words.end(),
+                                        [](const std::string& word) { return word == "-v"; });
     if (verbose != words.end())
         LogToStandardError();
     words.erase(verbose, words.end());

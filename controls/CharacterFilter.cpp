@@ -7,9 +7,18 @@
 namespace CharFilter {
 namespace {
 
-bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-bool IsAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
-bool IsDecimalMark(QChar c) { return c == u'.' || c == u','; }
+bool IsAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+bool IsAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+bool IsDecimalMark(QChar c)
+{
+    return c == u'.' || c == u',';
+}
 
 }  // namespace
 
@@ -32,7 +41,10 @@ bool AcceptsBasic(int filter, int kind, QChar c)
     }
 }
 
-bool AcceptsDigitsPoint(QChar c) { return IsAsciiDigit(c) || c == u'.'; }
+bool AcceptsDigitsPoint(QChar c)
+{
+    return IsAsciiDigit(c) || c == u'.';
+}
 
 bool AcceptsFrequencyLabel(QChar c)
 {

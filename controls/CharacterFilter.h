@@ -7,7 +7,7 @@
 // Character filter kinds of HEditFormat::filter. A refused character is dropped silently.
 namespace CharFilter {
 inline constexpr int Any = 0;
-inline constexpr int Digits = 1;          // digits; real boxes also "." and ","
+inline constexpr int Digits = 1;  // digits; real boxes also "." and ","
 inline constexpr int Octal = 2;
 inline constexpr int Hex = 3;
 inline constexpr int LettersDigits = 4;

@@ -6,7 +6,10 @@ namespace EditAdjustment {
 namespace {
 
 // A constant of 0 makes a division meaningless; the result is then 0 rather than infinity.
-double Divide(double dividend, double divisor) { return divisor == 0 ? 0 : dividend / divisor; }
+double Divide(double dividend, double divisor)
+{
+    return divisor == 0 ? 0 : dividend / divisor;
+}
 
 }  // namespace
 
@@ -14,11 +17,16 @@ double ToDisplay(double stored, const HEditFormat& format)
 {
     const double c = format.adjustConstant;
     switch (format.adjustOperation) {
-    case HEditFormat::Add: return c + stored;
-    case HEditFormat::Subtract: return stored - c;
-    case HEditFormat::Multiply: return c * stored;
-    case HEditFormat::Divide: return Divide(stored, c);
-    default: return stored;
+    case HEditFormat::Add:
+        return c + stored;
+    case HEditFormat::Subtract:
+        return stored - c;
+    case HEditFormat::Multiply:
+        return c * stored;
+    case HEditFormat::Divide:
+        return Divide(stored, c);
+    default:
+        return stored;
     }
 }
 
@@ -26,11 +34,16 @@ double ToStoredExact(double shown, const HEditFormat& format)
 {
     const double c = format.adjustConstant;
     switch (format.adjustOperation) {
-    case HEditFormat::Add: return shown - c;
-    case HEditFormat::Subtract: return shown + c;
-    case HEditFormat::Multiply: return Divide(shown, c);
-    case HEditFormat::Divide: return shown * c;
-    default: return shown;
+    case HEditFormat::Add:
+        return shown - c;
+    case HEditFormat::Subtract:
+        return shown + c;
+    case HEditFormat::Multiply:
+        return Divide(shown, c);
+    case HEditFormat::Divide:
+        return shown * c;
+    default:
+        return shown;
     }
 }
 

@@ -10,9 +10,15 @@ void HChoiceCombo::Attach(const HChoiceDesc& desc, const std::vector<HChoiceItem
 {
     clear();
     switch (desc.kind) {
-    case HChoiceKind::ExplicitItems: AttachExplicitItems(desc, items); break;
-    case HChoiceKind::NumericRange: AttachNumericRange(desc); break;
-    case HChoiceKind::ValueTextLists: AttachValueTextLists(desc); break;
+    case HChoiceKind::ExplicitItems:
+        AttachExplicitItems(desc, items);
+        break;
+    case HChoiceKind::NumericRange:
+        AttachNumericRange(desc);
+        break;
+    case HChoiceKind::ValueTextLists:
+        AttachValueTextLists(desc);
+        break;
     }
 }
 

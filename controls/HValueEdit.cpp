@@ -14,7 +14,10 @@ namespace {
 // QLineEdit's own default limit; a format's maximum length of 0 means no limit of its own.
 constexpr int kUnlimitedLength = 32767;
 
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+bool IsEnter(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 }  // namespace
 
@@ -68,9 +71,15 @@ std::optional<QChar> HValueEdit::FilterCharacter(QChar typed) const
     return std::nullopt;
 }
 
-void HValueEdit::CommitNumber(double shown) { SetValue(EditAdjustment::ToStoredTruncated(shown, m_format)); }
+void HValueEdit::CommitNumber(double shown)
+{
+    SetValue(EditAdjustment::ToStoredTruncated(shown, m_format));
+}
 
-void HValueEdit::CommitText(const QString& shown) { SetText(CutToMaxLength(shown)); }
+void HValueEdit::CommitText(const QString& shown)
+{
+    SetText(CutToMaxLength(shown));
+}
 
 QString HValueEdit::CutToMaxLength(const QString& text) const
 {
@@ -104,9 +113,8 @@ void HValueEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    const bool bypassesFilter = key == Qt::Key_Backspace || key == Qt::Key_Tab || key == Qt::Key_Backtab
-                                || event->modifiers().testFlag(Qt::ControlModifier)
-                                || event->text().isEmpty() || !event->text().front().isPrint();
+    const bool bypassesFilter = key == Qt::Key_Backspace || key == Qt::Key_Tab || key == Qt::Key_Backtab ||
+        event->modifiers().testFlag(Qt::ControlModifier) || event->text().isEmpty() || !event->text().front().isPrint();
     if (bypassesFilter) {
         QLineEdit::keyPressEvent(event);
         return;

@@ -17,9 +17,18 @@ struct Conversion {
     QChar type;
 };
 
-bool IsFlag(QChar c) { return c == u'-' || c == u'+' || c == u' ' || c == u'#' || c == u'0'; }
-bool IsLengthModifier(QChar c) { return c == u'h' || c == u'l' || c == u'L' || c == u'q' || c == u'j' || c == u'z' || c == u't'; }
-bool IsKnownType(QChar c) { return QStringLiteral("diouxXcfFeEgGaAs").contains(c); }
+bool IsFlag(QChar c)
+{
+    return c == u'-' || c == u'+' || c == u' ' || c == u'#' || c == u'0';
+}
+bool IsLengthModifier(QChar c)
+{
+    return c == u'h' || c == u'l' || c == u'L' || c == u'q' || c == u'j' || c == u'z' || c == u't';
+}
+bool IsKnownType(QChar c)
+{
+    return QStringLiteral("diouxXcfFeEgGaAs").contains(c);
+}
 
 // Reads the conversion that starts at format[percent] (which is "%"); begin stays -1 when it is
 // not one that can be formatted.
@@ -61,9 +70,8 @@ QString FormatConversion(const Conversion& conversion, const Argument& argument)
     const QString directive = u'%' + conversion.flagsWidthPrecision;
     const QChar type = conversion.type;
     if (type == u's') {
-        const QString text = std::holds_alternative<QString>(argument)
-                                 ? std::get<QString>(argument)
-                                 : QString::number(std::get<double>(argument));
+        const QString text = std::holds_alternative<QString>(argument) ? std::get<QString>(argument)
+                                                                       : QString::number(std::get<double>(argument));
         return QString::asprintf(qUtf8Printable(directive + u's'), qUtf8Printable(text));
     }
     const double number = AsNumber(argument);
@@ -74,7 +82,8 @@ QString FormatConversion(const Conversion& conversion, const Argument& argument)
     if (type == u'c')
         return QString::asprintf(qUtf8Printable(directive + u'c'), static_cast<int>(std::clamp(clamped, 0.0, 255.0)));
     if (type == u'd' || type == u'i')
-        return QString::asprintf(qUtf8Printable(directive + QStringLiteral("ll") + type), static_cast<long long>(clamped));
+        return QString::asprintf(qUtf8Printable(directive + QStringLiteral("ll") + type),
+                                 static_cast<long long>(clamped));
     return QString::asprintf(qUtf8Printable(directive + QStringLiteral("ll") + type),
                              static_cast<unsigned long long>(static_cast<long long>(clamped)));
 }
@@ -111,9 +120,15 @@ QString Format(const QString& format, const Argument& argument)
 
 }  // namespace
 
-QString FormatNumber(const QString& format, double value) { return Format(format, value); }
+QString FormatNumber(const QString& format, double value)
+{
+    return Format(format, value);
+}
 
-QString FormatText(const QString& format, const QString& text) { return Format(format, text); }
+QString FormatText(const QString& format, const QString& text)
+{
+    return Format(format, text);
+}
 
 double LeadingNumber(const QString& text)
 {

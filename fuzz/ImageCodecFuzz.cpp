@@ -19,10 +19,10 @@ struct Region {
 
 // A few ranges that no parameter object reads or writes.
 constexpr Region kUncovered[] = {
-    {0x0000, 0x0002},  // header
-    {0x0004, 0x0007},  // product number and the byte after it
-    {0x1100, 0x1131},  // the ATIS block's undecoded part
-    {0x1146, 0x2080},  // between the MMSI and the marine channel records
+    {0x0000, 0x0002},           // header
+    {0x0004, 0x0007},           // product number and the byte after it
+    {0x1100, 0x1131},           // the ATIS block's undecoded part
+    {0x1146, 0x2080},           // between the MMSI and the marine channel records
     {0x24D0, kRadioImageSize},  // after the weather records
 };
 

@@ -14,10 +14,10 @@ inline constexpr int kCommEventDownload = 1;
 
 // Error kinds that the protocol operations leave in a request; any other value is a port status
 // passed on unchanged.
-inline constexpr int kCommErrorNoCheck = 0;       // the radio never sent its Check command
-inline constexpr int kCommErrorLine = 1;          // line state or reply unreadable, wrong block number
-inline constexpr int kCommErrorTimeout = 2;       // a read timed out or came short
-inline constexpr int kCommErrorChecksum = 3;      // a received frame failed its checksum
+inline constexpr int kCommErrorNoCheck = 0;   // the radio never sent its Check command
+inline constexpr int kCommErrorLine = 1;      // line state or reply unreadable, wrong block number
+inline constexpr int kCommErrorTimeout = 2;   // a read timed out or came short
+inline constexpr int kCommErrorChecksum = 3;  // a received frame failed its checksum
 
 // The command bytes of the clone protocol, as the frame puts them into a request.
 inline constexpr std::uint8_t kCommandPowerOn = 0x20;
@@ -39,7 +39,7 @@ public:
     std::uint32_t m_dwParity = 0;    // 0: none
     std::uint32_t m_dwBaudRate = 9600;
     std::uint32_t m_dwPortNumber = 1;
-    std::uint32_t m_dwEchoOff = 0;   // 0: the cable's echo is read back
+    std::uint32_t m_dwEchoOff = 0;           // 0: the cable's echo is read back
     RadioImage* m_pWorkImage = nullptr;      // receives the radio's blocks; sent blocks come from it
     RadioImage* m_pDocumentImage = nullptr;  // the document's image
     std::uint8_t m_byPowerOnCommand = 0;

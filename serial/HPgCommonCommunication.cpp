@@ -45,10 +45,7 @@ private:
 
 #define TRACE_FUNCTION() const Trace trace(*this, __FILE__, __LINE__)
 
-HPgCommonCommunication::HPgCommonCommunication(HCommObserver& observer)
-    : m_observer(observer)
-{
-}
+HPgCommonCommunication::HPgCommonCommunication(HCommObserver& observer) : m_observer(observer) {}
 
 void HPgCommonCommunication::SetLogIdentity(int logId, std::string logName)
 {
@@ -268,8 +265,7 @@ bool HPgCommonCommunication::WriteSpecifiedBlock(HCommRequest& request)
     if (!IsBlockInImage(block))
         return false;
     const BlockFrame frame = BuildBlockFrame(request.m_byPowerOnCommand, block, *request.m_pWorkImage);
-    LogPrint(3, __FILE__, __LINE__, "[BLOCK:%X]送信データ[%s]", block,
-             HexDump(frame.data(), kFrameChecksum).c_str());
+    LogPrint(3, __FILE__, __LINE__, "[BLOCK:%X]送信データ[%s]", block, HexDump(frame.data(), kFrameChecksum).c_str());
     if (Write(frame.data(), frame.size()) != kPortSuccess) {
         LogPrint(1, __FILE__, __LINE__, "ブロックデータ送信処理失敗[BLOCK:%d]", block);
         return false;

@@ -45,10 +45,7 @@ bool IsTransient(int error)
 
 }  // namespace
 
-HSerialPort::HSerialPort()
-    : m_portType(RememberedPortType())
-{
-}
+HSerialPort::HSerialPort() : m_portType(RememberedPortType()) {}
 
 HSerialPort::~HSerialPort()
 {
@@ -133,12 +130,12 @@ int HSerialPort::WriteByte(std::uint8_t byte)
 
 // The adapter's 8-byte commands: two command bytes and three little-endian words. The init
 // command carries its mode byte in the low byte of the first word. No echo is read for them.
-int HSerialPort::WriteAdapterCommand(std::uint8_t first, std::uint8_t second, std::uint16_t wordA,
-                                     std::uint16_t wordB, std::uint16_t wordC)
+int HSerialPort::WriteAdapterCommand(std::uint8_t first, std::uint8_t second, std::uint16_t wordA, std::uint16_t wordB,
+                                     std::uint16_t wordC)
 {
     const auto low = [](std::uint16_t word) { return static_cast<std::uint8_t>(word & 0xFF); };
     const auto high = [](std::uint16_t word) { return static_cast<std::uint8_t>(word >> 8); };
-    const std::array<std::uint8_t, 8> command{first, second, low(wordA), high(wordA),
+    const std::array<std::uint8_t, 8> command{first,      second,      low(wordA), high(wordA),
                                               low(wordB), high(wordB), low(wordC), high(wordC)};
     return WriteWithTimeout(command.data(), command.size()) ? kPortSuccess : kPortFailure;
 }
@@ -147,8 +144,8 @@ bool HSerialPort::WriteWithTimeout(const std::uint8_t* bytes, std::size_t count)
 {
     if (!IsOpen())
         return false;
-    const auto limit = Clock::now() + Milliseconds(m_timeouts.WriteTotalConstant +
-                                                   m_timeouts.WriteTotalMultiplier * count);
+    const auto limit = Clock::now() +
+        Milliseconds(m_timeouts.WriteTotalConstant + m_timeouts.WriteTotalMultiplier * count);
     std::size_t sent = 0;
     while (sent < count) {
         const ssize_t written = write(m_fd, bytes + sent, count - sent);
@@ -167,7 +164,7 @@ bool HSerialPort::WriteWithTimeout(const std::uint8_t* bytes, std::size_t count)
 int HSerialPort::Read(std::uint8_t* buffer, std::size_t count)
 {
     // The line's error state: there is none to clear here, but the line must still be there.
-    termios state {};
+    termios state{};
     if (!IsOpen() || tcgetattr(m_fd, &state) != 0)
         return kPortFailure;
     return ReadWithTimeouts(buffer, count) == count ? kPortSuccess : kPortReadShort;
@@ -182,8 +179,8 @@ int HSerialPort::ReadByte(std::uint8_t* byte)
 // two bytes once data has begun, or the line failed; gives the number of bytes read.
 std::size_t HSerialPort::ReadWithTimeouts(std::uint8_t* buffer, std::size_t count)
 {
-    const auto totalLimit = Clock::now() + Milliseconds(m_timeouts.ReadTotalConstant +
-                                                        m_timeouts.ReadTotalMultiplier * count);
+    const auto totalLimit = Clock::now() +
+        Milliseconds(m_timeouts.ReadTotalConstant + m_timeouts.ReadTotalMultiplier * count);
     const Milliseconds interval(m_timeouts.ReadInterval);
     std::size_t received = 0;
     auto limit = totalLimit;

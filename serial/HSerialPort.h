@@ -54,8 +54,8 @@ protected:
 
 private:
     int ConfigureLine();
-    int WriteAdapterCommand(std::uint8_t first, std::uint8_t second, std::uint16_t wordA,
-                            std::uint16_t wordB, std::uint16_t wordC);
+    int WriteAdapterCommand(std::uint8_t first, std::uint8_t second, std::uint16_t wordA, std::uint16_t wordB,
+                            std::uint16_t wordC);
     bool WriteWithTimeout(const std::uint8_t* bytes, std::size_t count);
     std::size_t ReadWithTimeouts(std::uint8_t* buffer, std::size_t count);
 

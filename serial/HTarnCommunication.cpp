@@ -182,8 +182,8 @@ int HTarnCommunication::CloseAndFail()
     return 1;
 }
 
-void PrepareCommRequest(HCommRequest& request, int event, std::uint32_t portNumber,
-                        std::uint32_t baudRate, RadioImage& workImage, RadioImage& documentImage)
+void PrepareCommRequest(HCommRequest& request, int event, std::uint32_t portNumber, std::uint32_t baudRate,
+                        RadioImage& workImage, RadioImage& documentImage)
 {
     request.m_nEvent = event;
     request.m_nErrorKind = 0;

@@ -38,5 +38,5 @@ private:
 
 // Fills a request for one transfer as the frame does: event, port, baud rate, both images and
 // the four command bytes; everything else keeps its defaults.
-void PrepareCommRequest(HCommRequest& request, int event, std::uint32_t portNumber,
-                        std::uint32_t baudRate, RadioImage& workImage, RadioImage& documentImage);
+void PrepareCommRequest(HCommRequest& request, int event, std::uint32_t portNumber, std::uint32_t baudRate,
+                        RadioImage& workImage, RadioImage& documentImage);

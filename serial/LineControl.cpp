@@ -12,11 +12,10 @@ struct SpeedEntry {
 };
 
 constexpr SpeedEntry kSpeeds[] = {
-    {300, B300},         {600, B600},         {1200, B1200},       {2400, B2400},
-    {4800, B4800},       {9600, B9600},       {19200, B19200},     {38400, B38400},
-    {57600, B57600},     {115200, B115200},   {230400, B230400},   {460800, B460800},
-    {500000, B500000},   {576000, B576000},   {921600, B921600},   {1000000, B1000000},
-    {1152000, B1152000}, {1500000, B1500000}, {2000000, B2000000}, {3000000, B3000000},
+    {300, B300},         {600, B600},         {1200, B1200},       {2400, B2400},       {4800, B4800},
+    {9600, B9600},       {19200, B19200},     {38400, B38400},     {57600, B57600},     {115200, B115200},
+    {230400, B230400},   {460800, B460800},   {500000, B500000},   {576000, B576000},   {921600, B921600},
+    {1000000, B1000000}, {1152000, B1152000}, {1500000, B1500000}, {2000000, B2000000}, {3000000, B3000000},
 };
 
 std::optional<speed_t> SpeedOf(std::uint32_t baudRate)
@@ -31,32 +30,46 @@ std::optional<speed_t> SpeedOf(std::uint32_t baudRate)
 std::optional<tcflag_t> CharacterSizeOf(std::uint8_t byteSize)
 {
     switch (byteSize) {
-    case 5: return CS5;
-    case 6: return CS6;
-    case 7: return CS7;
-    case 8: return CS8;
-    default: return std::nullopt;
+    case 5:
+        return CS5;
+    case 6:
+        return CS6;
+    case 7:
+        return CS7;
+    case 8:
+        return CS8;
+    default:
+        return std::nullopt;
     }
 }
 
 std::optional<tcflag_t> ParityFlagsOf(std::uint8_t parity)
 {
     switch (parity) {
-    case 0: return tcflag_t{0};
-    case 1: return tcflag_t{PARENB | PARODD};
-    case 2: return tcflag_t{PARENB};
-    case 3: return tcflag_t{PARENB | CMSPAR | PARODD};
-    case 4: return tcflag_t{PARENB | CMSPAR};
-    default: return std::nullopt;
+    case 0:
+        return tcflag_t{0};
+    case 1:
+        return tcflag_t{PARENB | PARODD};
+    case 2:
+        return tcflag_t{PARENB};
+    case 3:
+        return tcflag_t{PARENB | CMSPAR | PARODD};
+    case 4:
+        return tcflag_t{PARENB | CMSPAR};
+    default:
+        return std::nullopt;
     }
 }
 
 std::optional<tcflag_t> StopBitFlagsOf(std::uint8_t stopBits)
 {
     switch (stopBits) {
-    case 0: return tcflag_t{0};
-    case 2: return tcflag_t{CSTOPB};
-    default: return std::nullopt;
+    case 0:
+        return tcflag_t{0};
+    case 2:
+        return tcflag_t{CSTOPB};
+    default:
+        return std::nullopt;
     }
 }
 
@@ -74,7 +87,7 @@ bool ApplyLineSettings(int fd, const HLineSettings& settings)
     const auto characterSize = CharacterSizeOf(settings.ByteSize);
     const auto parity = ParityFlagsOf(settings.Parity);
     const auto stopBits = StopBitFlagsOf(settings.StopBits);
-    termios state {};
+    termios state{};
     if (!speed || !characterSize || !parity || !stopBits || tcgetattr(fd, &state) != 0)
         return false;
 
@@ -94,8 +107,7 @@ bool ApplyLineSettings(int fd, const HLineSettings& settings)
     state.c_cc[VSTOP] = static_cast<cc_t>(settings.XoffChar);
     state.c_cc[VMIN] = 1;
     state.c_cc[VTIME] = 0;
-    if (cfsetispeed(&state, *speed) != 0 || cfsetospeed(&state, *speed) != 0 ||
-        tcsetattr(fd, TCSANOW, &state) != 0)
+    if (cfsetispeed(&state, *speed) != 0 || cfsetospeed(&state, *speed) != 0 || tcsetattr(fd, TCSANOW, &state) != 0)
         return false;
 
     SetModemLine(fd, TIOCM_DTR, settings.fDtrControl);

@@ -12,8 +12,8 @@ namespace {
 // none (a pseudo-terminal, for example).
 std::string DriverOf(dev_t device)
 {
-    const std::string link = "/sys/dev/char/" + std::to_string(major(device)) + ":" +
-                             std::to_string(minor(device)) + "/device/driver";
+    const std::string link = "/sys/dev/char/" + std::to_string(major(device)) + ":" + std::to_string(minor(device)) +
+        "/device/driver";
     std::error_code error;
     const std::filesystem::path target = std::filesystem::read_symlink(link, error);
     return error ? std::string() : target.filename().string();

@@ -22,8 +22,8 @@ void MergeForDownload(const RadioImage& source, RadioImage& target, const HImage
     scratch.FixPresetSet1 = settings.FixPresetSet1;
     scratch.FixPresetSet2 = settings.FixPresetSet2;
     HAvailableChannelParams& available = scratch.AvailableChannel();
-    HChannelParams* const tables[] = {&scratch.Usa(), &scratch.Intl(), &scratch.Canada(),
-                                      &scratch.WX(), &scratch.Exp()};
+    HChannelParams* const tables[] = {&scratch.Usa(), &scratch.Intl(), &scratch.Canada(), &scratch.WX(),
+                                      &scratch.Exp()};
     HCommonParams common;
     HDSCParams dsc;
     HATISParams atis;

@@ -15,8 +15,7 @@ std::string BlockText(std::size_t block)
 }  // namespace
 
 CloneRadio::CloneRadio(const RadioImage& image, const CloneRadioSettings& settings)
-    : m_image(image), m_settings(settings),
-      m_phase(settings.inCloneMode ? Phase::CloneIdle : Phase::PoweredOff)
+    : m_image(image), m_settings(settings), m_phase(settings.inCloneMode ? Phase::CloneIdle : Phase::PoweredOff)
 {
 }
 
@@ -141,8 +140,8 @@ CloneRadio::Bytes CloneRadio::AnswerWrittenFrame()
 bool CloneRadio::WrittenFrameIsValid(std::size_t block) const
 {
     return m_received[0] == cloneproto::kPowerOn && m_received[1] == cloneproto::kFrameLength &&
-           m_received[cloneproto::kBlockNumberOffset] == block &&
-           m_received[cloneproto::kChecksumOffset] == cloneproto::FrameChecksum(m_received);
+        m_received[cloneproto::kBlockNumberOffset] == block &&
+        m_received[cloneproto::kChecksumOffset] == cloneproto::FrameChecksum(m_received);
 }
 
 void CloneRadio::OnHangUp()

@@ -47,7 +47,8 @@ void OverrideIdentity(RadioImage& image, std::optional<std::uint16_t> productNum
         image[kProductNumberOffset + 1] = static_cast<std::uint8_t>(*productNumber & 0xFF);
     }
     if (selectionFlag) {
-        image[kSelectionFlagOffset] = static_cast<std::uint8_t>(*selectionFlag ? image[kSelectionFlagOffset] | kSelectionFlagBit
-                                                                      : image[kSelectionFlagOffset] & ~kSelectionFlagBit);
+        image[kSelectionFlagOffset] = static_cast<std::uint8_t>(*selectionFlag
+                                                                    ? image[kSelectionFlagOffset] | kSelectionFlagBit
+                                                                    : image[kSelectionFlagOffset] & ~kSelectionFlagBit);
     }
 }

@@ -51,10 +51,26 @@ bool SetInt(int& field, std::string_view text, long low, long high)
 const std::vector<OptionRule>& Rules()
 {
     static const std::vector<OptionRule> rules{
-        {"--help", false, "", [](SimOptions& o, std::string_view) { o.showHelp = true; return true; }},
-        {"-h", false, "", [](SimOptions& o, std::string_view) { o.showHelp = true; return true; }},
-        {"--image", true, "a file", [](SimOptions& o, std::string_view v) { o.imagePath = v; return !v.empty(); }},
-        {"--save", true, "a file", [](SimOptions& o, std::string_view v) { o.savePath = v; return !v.empty(); }},
+        {"--help", false, "",
+         [](SimOptions& o, std::string_view) {
+             o.showHelp = true;
+             return true;
+         }},
+        {"-h", false, "",
+         [](SimOptions& o, std::string_view) {
+             o.showHelp = true;
+             return true;
+         }},
+        {"--image", true, "a file",
+         [](SimOptions& o, std::string_view v) {
+             o.imagePath = v;
+             return !v.empty();
+         }},
+        {"--save", true, "a file",
+         [](SimOptions& o, std::string_view v) {
+             o.savePath = v;
+             return !v.empty();
+         }},
         {"--power-cycle-ms", true, "0 to 600000",
          [](SimOptions& o, std::string_view v) {
              int ms = 0;
@@ -67,11 +83,20 @@ const std::vector<OptionRule>& Rules()
              o.radio.faults.garbageBeforeCheck = true;
              return true;
          }},
-        {"--in-clone-mode", false, "", [](SimOptions& o, std::string_view) { o.radio.inCloneMode = true; return true; }},
-        {"--baud", true, "1 to 4000000", [](SimOptions& o, std::string_view v) { return SetInt(o.baud, v, 1, 4000000); }},
+        {"--in-clone-mode", false, "",
+         [](SimOptions& o, std::string_view) {
+             o.radio.inCloneMode = true;
+             return true;
+         }},
+        {"--baud", true, "1 to 4000000",
+         [](SimOptions& o, std::string_view v) { return SetInt(o.baud, v, 1, 4000000); }},
         {"--time-limit-s", true, "1 to 86400",
          [](SimOptions& o, std::string_view v) { return SetInt(o.timeLimitSeconds, v, 1, 86400); }},
-        {"--no-echo", false, "", [](SimOptions& o, std::string_view) { o.echo = false; return true; }},
+        {"--no-echo", false, "",
+         [](SimOptions& o, std::string_view) {
+             o.echo = false;
+             return true;
+         }},
         {"--bad-checksum-at", true, "a block number 0 to 103",
          [](SimOptions& o, std::string_view v) { return SetBlock(o.radio.faults.badChecksumAt, v); }},
         {"--wrong-block-at", true, "a block number 0 to 103",
@@ -127,7 +152,7 @@ bool ParseSimOptions(int argc, const char* const* argv, SimOptions& options, std
         }
         if (!rule->apply(options, value)) {
             error = "bad value '" + std::string(value) + "' for " + std::string(argument) + ": expected " +
-                    std::string(rule->valueHint);
+                std::string(rule->valueHint);
             return false;
         }
     }

@@ -10,7 +10,7 @@ struct SimOptions {
     std::string imagePath;  // empty: a blank radio, every byte 0xFF
     std::string savePath;   // empty: nothing is saved
     CloneRadioSettings radio;
-    int baud = 0;           // 0: no pacing
+    int baud = 0;  // 0: no pacing
     int timeLimitSeconds = 120;
     bool echo = true;
     std::optional<std::uint16_t> productNumber;

@@ -35,7 +35,9 @@ CommDialogLayout LayoutCommDialog(QSize dialogSize, int direction)
 }
 
 DialogUnits::DialogUnits(const QFontMetrics& metrics)
-    : m_baseX((metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2),
+    : m_baseX(
+          (metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) /
+          2),
       m_baseY(metrics.height())
 {
 }
@@ -56,8 +58,7 @@ QSize CommDialogSize(const DialogUnits& units)
     // The right picture ends 222 pixels right of the centre, the left one starts 220 left of it;
     // the lower picture (the PC) ends 85 pixels below the bar's centre line at 3/5 of the height.
     const int picturesWidth = 2 * (kRightPictureOffset + CommDialogLayout::kPcPictureSize.width());
-    const int picturesHeight =
-        (CommDialogLayout::kPcPictureSize.height() - kPcAboveBar) * 5 / 2 + 5;
+    const int picturesHeight = (CommDialogLayout::kPcPictureSize.height() - kPcAboveBar) * 5 / 2 + 5;
     const QSize fromTemplate = units.ToPixels(kCommDialogUnits);
     return {std::max(fromTemplate.width(), picturesWidth), std::max(fromTemplate.height(), picturesHeight)};
 }

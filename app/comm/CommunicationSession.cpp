@@ -13,8 +13,8 @@ constexpr int kDlgBaseEventMessage = 0x401;
 
 }  // namespace
 
-void RunCommunicationSession(int commandId, HImageModel& model, const CommSessionSettings& settings,
-                             UiServices& ui, QWidget* owner, const std::function<void(int)>& uploadedProduct)
+void RunCommunicationSession(int commandId, HImageModel& model, const CommSessionSettings& settings, UiServices& ui,
+                             QWidget* owner, const std::function<void(int)>& uploadedProduct)
 {
     if (commandId != CommandId::RadioUpload && commandId != CommandId::RadioDownload)
         return;

@@ -22,5 +22,5 @@ struct CommSessionSettings {
 // communication dialog over the owner, hands it the request, and destroys the dialog once the
 // user has closed the result message. An upload that succeeds has replaced the model's image and
 // reported the product type to uploadedProduct. Any other command id does nothing.
-void RunCommunicationSession(int commandId, HImageModel& model, const CommSessionSettings& settings,
-                             UiServices& ui, QWidget* owner, const std::function<void(int)>& uploadedProduct);
+void RunCommunicationSession(int commandId, HImageModel& model, const CommSessionSettings& settings, UiServices& ui,
+                             QWidget* owner, const std::function<void(int)>& uploadedProduct);

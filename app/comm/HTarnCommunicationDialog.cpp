@@ -35,8 +35,11 @@ QPixmap PictureWithWhiteTransparent(const QString& path)
 
 HTarnCommunicationDialog::HTarnCommunicationDialog(int direction, const HImageModel& model, UiServices& ui,
                                                    QWidget* owner)
-    : HDlgBase(owner), HTarnCommunication(static_cast<HCommObserver&>(*this), model), m_direction(direction),
-      m_ui(ui), m_statusLine(new QLabel(this))
+    : HDlgBase(owner),
+      HTarnCommunication(static_cast<HCommObserver&>(*this), model),
+      m_direction(direction),
+      m_ui(ui),
+      m_statusLine(new QLabel(this))
 {
     static const bool registered = (RegisterCommResources(), true);
     Q_UNUSED(registered);
@@ -173,5 +176,6 @@ void HTarnCommunicationDialog::UploadedProduct(int productType)
     if (!m_uploadedProduct)
         return;
     const auto connection = QThread::currentThread() == thread() ? Qt::DirectConnection : Qt::BlockingQueuedConnection;
-    QMetaObject::invokeMethod(this, [this, productType] { m_uploadedProduct(productType); }, connection);
+    QMetaObject::invokeMethod(
+        this, [this, productType] { m_uploadedProduct(productType); }, connection);
 }

@@ -29,8 +29,7 @@ HEditFormat CodeFormat()
 
 }  // namespace
 
-HATISView::HATISView(const ViewContext& context, QWidget* parent)
-    : RightHandView(context, parent), m_code(new HPadEdit)
+HATISView::HATISView(const ViewContext& context, QWidget* parent) : RightHandView(context, parent), m_code(new HPadEdit)
 {
     auto* groups = new QGroupBox(QStringLiteral("Usable ATIS CH Group"));
     auto* row = new QHBoxLayout(groups);
@@ -58,11 +57,20 @@ void HATISView::OnDocumentUpdate()
     Load();
 }
 
-void HATISView::OnViewShow(const ViewShowData&) { Load(); }
+void HATISView::OnViewShow(const ViewShowData&)
+{
+    Load();
+}
 
-void HATISView::OnViewStore() { Store(); }
+void HATISView::OnViewStore()
+{
+    Store();
+}
 
-void HATISView::OnBeforePrint() { Store(); }
+void HATISView::OnBeforePrint()
+{
+    Store();
+}
 
 void HATISView::Load()
 {

@@ -26,9 +26,18 @@ constexpr int kFirstListField = Params::kUsaTxTot;
 constexpr int kMarineGroupCount = 3;
 
 // The lists of group g (0..3): TX TOT, Priority CH (marine groups only) and Status Icon.
-constexpr int TxTotList(int group) { return group; }
-constexpr int PriorityList(int group) { return group + 4; }
-constexpr int StatusIconList(int group) { return group + 7; }
+constexpr int TxTotList(int group)
+{
+    return group;
+}
+constexpr int PriorityList(int group)
+{
+    return group + 4;
+}
+constexpr int StatusIconList(int group)
+{
+    return group + 7;
+}
 
 }  // namespace
 
@@ -81,9 +90,15 @@ void HAvailableChView::OnViewShow(const ViewShowData&)
     Refresh();
 }
 
-void HAvailableChView::OnViewStore() { Store(); }
+void HAvailableChView::OnViewStore()
+{
+    Store();
+}
 
-void HAvailableChView::OnBeforePrint() { Store(); }
+void HAvailableChView::OnBeforePrint()
+{
+    Store();
+}
 
 void HAvailableChView::Refresh()
 {
@@ -141,9 +156,8 @@ void HAvailableChView::ClearWeatherScanMemory()
 
 void HAvailableChView::OnGroupClicked(int group, bool checked)
 {
-    const bool anyMarineGroup = m_groupBoxes[Params::kUsaEnable]->isChecked()
-                                || m_groupBoxes[Params::kIntlEnable]->isChecked()
-                                || m_groupBoxes[Params::kCanadaEnable]->isChecked();
+    const bool anyMarineGroup = m_groupBoxes[Params::kUsaEnable]->isChecked() ||
+        m_groupBoxes[Params::kIntlEnable]->isChecked() || m_groupBoxes[Params::kCanadaEnable]->isChecked();
     if (!anyMarineGroup) {
         ShowIllegalAction(Context().ui);
         m_groupBoxes[group]->setChecked(true);

@@ -6,8 +6,8 @@
 #include "views/ViewPage.h"
 #include "views/ViewRegistry.h"
 
-#include "CharacterFilter.h"
 #include "ChannelGroup.h"
+#include "CharacterFilter.h"
 #include "HAvailableChannelParams.h"
 #include "HChannelEntry.h"
 #include "HChoiceCombo.h"
@@ -58,9 +58,10 @@ HChoiceDesc TxPowerDesc()
 
 const std::vector<HChoiceItem>& TxPowerItems()
 {
-    static const std::vector<HChoiceItem> items = {
-        {"Normal", kPowerNormal, true}, {"Low", kPowerLow, true}, {"Power Up", kPowerUp, true},
-        {"TX INH", kPowerTxInhibit, true}};
+    static const std::vector<HChoiceItem> items = {{"Normal", kPowerNormal, true},
+                                                   {"Low", kPowerLow, true},
+                                                   {"Power Up", kPowerUp, true},
+                                                   {"TX INH", kPowerTxInhibit, true}};
     return items;
 }
 
@@ -154,9 +155,15 @@ void HChannelIndividualView::OnBeforePrint()
         Store();
 }
 
-bool HChannelIndividualView::IsExp() const { return m_groupCode == kGroupExp; }
+bool HChannelIndividualView::IsExp() const
+{
+    return m_groupCode == kGroupExp;
+}
 
-bool HChannelIndividualView::IsFixedChannel() const { return m_entry->GetEntryIndex() == kFixedChannelIndex; }
+bool HChannelIndividualView::IsFixedChannel() const
+{
+    return m_entry->GetEntryIndex() == kFixedChannelIndex;
+}
 
 void HChannelIndividualView::Refresh()
 {
@@ -175,8 +182,8 @@ void HChannelIndividualView::RefreshCheckBoxes()
     m_duplex->setEnabled(m_entry->IsDuplexPermitted() && enabled && !IsFixedChannel());
 
     // A marine channel that is one of its group's presets is always scanned.
-    const bool preset = !IsExp()
-                        && Context().model.AvailableChannel().IsInPresetList(m_groupCode, m_entry->GetEntryIndex());
+    const bool preset = !IsExp() &&
+        Context().model.AvailableChannel().IsInPresetList(m_groupCode, m_entry->GetEntryIndex());
     m_scanMemory->setVisible(!IsExp());
     m_scanMemory->setChecked(preset || m_entry->GetField(field.scanMemory) == 1);
     m_scanMemory->setEnabled(!preset && enabled);
@@ -255,7 +262,8 @@ void HChannelIndividualView::OnDuplexClicked(bool checked)
         return;
     if (!IsExp()) {
         m_entry->SetField(m_entry->FieldMap().duplex, checked ? 1 : 0);
-        m_rxFrequency->SetValue(checked ? m_entry->GetField(m_entry->FieldMap().rxFrequency) : m_txFrequency->GetValue());
+        m_rxFrequency->SetValue(checked ? m_entry->GetField(m_entry->FieldMap().rxFrequency)
+                                        : m_txFrequency->GetValue());
     }
     Store();
     RefreshEditBoxes();

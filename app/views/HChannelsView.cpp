@@ -42,7 +42,7 @@ bool IsActivation(const QEvent& event)
         return key == Qt::Key_Return || key == Qt::Key_Enter;
     }
     return event.type() == QEvent::MouseButtonDblClick &&
-           static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton;
+        static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton;
 }
 
 QString Text(const std::string& text)

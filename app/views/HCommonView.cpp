@@ -28,11 +28,20 @@ void HCommonView::OnDocumentUpdate()
     Load();
 }
 
-void HCommonView::OnViewShow(const ViewShowData&) { Load(); }
+void HCommonView::OnViewShow(const ViewShowData&)
+{
+    Load();
+}
 
-void HCommonView::OnViewStore() { Store(); }
+void HCommonView::OnViewStore()
+{
+    Store();
+}
 
-void HCommonView::OnBeforePrint() { Store(); }
+void HCommonView::OnBeforePrint()
+{
+    Store();
+}
 
 void HCommonView::Load()
 {

@@ -43,11 +43,20 @@ void HWXChannelView::OnDocumentUpdate()
     Load();
 }
 
-void HWXChannelView::OnViewShow(const ViewShowData&) { Load(); }
+void HWXChannelView::OnViewShow(const ViewShowData&)
+{
+    Load();
+}
 
-void HWXChannelView::OnViewStore() { Store(); }
+void HWXChannelView::OnViewStore()
+{
+    Store();
+}
 
-void HWXChannelView::OnBeforePrint() { Store(); }
+void HWXChannelView::OnBeforePrint()
+{
+    Store();
+}
 
 void HWXChannelView::Load()
 {

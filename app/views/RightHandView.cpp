@@ -2,10 +2,7 @@
 
 #include <QVariant>
 
-RightHandView::RightHandView(const ViewContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context)
-{
-}
+RightHandView::RightHandView(const ViewContext& context, QWidget* parent) : QWidget(parent), m_context(context) {}
 
 bool RightHandView::OnHelpRequest(const QWidget* control)
 {

@@ -15,9 +15,9 @@ inline constexpr int UM_UPLOADED_PRODUCT = 0x500;
 struct ChannelNotice {
     static constexpr int kChannelEnableChanged = 7;
     int kind = kChannelEnableChanged;
-    QString text;                 // sent empty, never read
-    int groupCode = 0;            // ChannelGroupCode: 0 USA, 1 INTL, 2 CANADA, 4 EXP
-    int channelIndex = 0;         // index within the group's table
+    QString text;          // sent empty, never read
+    int groupCode = 0;     // ChannelGroupCode: 0 USA, 1 INTL, 2 CANADA, 4 EXP
+    int channelIndex = 0;  // index within the group's table
 };
 
 class ViewHost {

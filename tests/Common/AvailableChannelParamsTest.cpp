@@ -60,19 +60,31 @@ struct DecodeCase {
 
 // Byte 0x34 holds the inverted enables: bit 7 WX, 6 USA, 5 INTL, 4 CANADA, 3 EXP.
 const std::vector<DecodeCase> kDecodeCases{
-    {"AllGroupsDisabledEnablesUsa", kProductType62A, {{0x34, 0xFF}},
+    {"AllGroupsDisabledEnablesUsa",
+     kProductType62A,
+     {{0x34, 0xFF}},
      {{P::kUsaEnable, 1}, {P::kIntlEnable, 0}, {P::kCanadaEnable, 0}, {P::kExpEnable, 0}, {P::kWxEnable, 0}}},
-    {"OnlyExpAndWxEnabledEnablesUsa", kProductType62A, {{0x34, 0x77}},
+    {"OnlyExpAndWxEnabledEnablesUsa",
+     kProductType62A,
+     {{0x34, 0x77}},
      {{P::kUsaEnable, 1}, {P::kIntlEnable, 0}, {P::kCanadaEnable, 0}, {P::kExpEnable, 1}, {P::kWxEnable, 1}}},
     {"SV62BNeverOffersWeather", kProductType62B, {{0x34, 0x0F}}, {{P::kWxEnable, 0}, {P::kUsaEnable, 1}}},
-    {"PriorityOnEnabledChannelIsKept", kProductType62A, {{0x14, 20}, {0x16, 0}},
+    {"PriorityOnEnabledChannelIsKept",
+     kProductType62A,
+     {{0x14, 20}, {0x16, 0}},
      {{P::kUsaPriority, 20}, {P::kCanadaPriority, 0}}},
-    {"PriorityOnDisabledChannelIsDropped", kProductType62A, {{0x14, 0}, {0x16, 1}},
+    {"PriorityOnDisabledChannelIsDropped",
+     kProductType62A,
+     {{0x14, 0}, {0x16, 1}},
      {{P::kUsaPriority, 255}, {P::kCanadaPriority, 255}}},
     {"PriorityOnDisabledExpChannelIsDropped", kProductType62A, {{0x14, 100}}, {{P::kUsaPriority, 255}}},
-    {"PriorityOnEnabledExpChannelIsKept", kProductType62A,
-     {{0x14, 100}, {kExpRecords + 8 * 18, kExpEnabledRecordByte0}}, {{P::kUsaPriority, 100}}},
-    {"PriorityCodeNamingNoChannelIsDropped", kProductType62A, {{0x14, 125}, {0x15, 122}, {0x16, 138}},
+    {"PriorityOnEnabledExpChannelIsKept",
+     kProductType62A,
+     {{0x14, 100}, {kExpRecords + 8 * 18, kExpEnabledRecordByte0}},
+     {{P::kUsaPriority, 100}}},
+    {"PriorityCodeNamingNoChannelIsDropped",
+     kProductType62A,
+     {{0x14, 125}, {0x15, 122}, {0x16, 138}},
      {{P::kUsaPriority, 255}, {P::kIntlPriority, 255}, {P::kCanadaPriority, 255}}},
     {"PriorityOnWeatherChannel", kProductType62A, {{0x15, 130}}, {{P::kIntlPriority, 130}}},
     {"PriorityOnWeatherChannelOfSV62BIsDropped", kProductType62B, {{0x15, 130}}, {{P::kIntlPriority, 255}}},
@@ -104,7 +116,8 @@ struct EncodeCase {
 const std::vector<EncodeCase> kEncodeCases{
     {"AllGroupsDisabledEncodesUsaEnabledAndCurrent", {{0x34, 0xFF}, {0x31, 0x06}}, {{0x34, 0xBF}, {0x31, 0x04}}},
     {"FirstEnabledMarineGroupBecomesCurrent", {{0x34, 0x4F}, {0x31, 0x04}}, {{0x34, 0x4F}, {0x31, 0x05}}},
-    {"NoPriorityChannelInCurrentGroupClearsFlag", {{0x34, 0x4F}, {0x15, 255}, {0x31, 0x14}},
+    {"NoPriorityChannelInCurrentGroupClearsFlag",
+     {{0x34, 0x4F}, {0x15, 255}, {0x31, 0x14}},
      {{0x31, 0x05}, {0x15, 255}}},
     {"PriorityChannelInCurrentGroupKeepsFlag", {{0x34, 0x4F}, {0x14, 255}, {0x31, 0x14}}, {{0x31, 0x15}}},
     {"UnusablePriorityChannelIsWrittenAsNone", {{0x14, 0}}, {{0x14, 255}, {0x31, 0x04}}},
@@ -132,7 +145,7 @@ TEST_F(AvailableChannelParamsTest, ClearedGroupFlagsAreWrittenAndOtherBitsKept)
 
 struct PresetCase {
     const char* name;
-    int storedCode;  // first stored USA preset
+    int storedCode;         // first stored USA preset
     std::vector<int> list;  // the USA list's first three entries: Set1, Set2, stored preset 0
     std::vector<std::string> texts;
 };

@@ -16,7 +16,7 @@ constexpr int kNameRecord = 0x01C0;
 // Record 0 of the marine channels in the built-in image: channel 01, duplex.
 const std::vector<std::uint8_t> kMarineRecord0{0xCB, 0x03, 0xF0, 0x1C, 0x61, 0x88, 0x64, 0x68};
 
-template <std::size_t N>
+template<std::size_t N>
 HChannelFieldAccessor AccessorAt(const std::array<HFieldDesc, N>& descs, RadioImage& image, int start)
 {
     HChannelFieldAccessor accessor(descs.data(), static_cast<int>(N), image);

@@ -45,7 +45,8 @@ RadioImage MarineImage(int currentGroup)
     RadioImage image{};
     for (int i = 0; i < kMarineChannelCount; ++i) {
         const auto display = static_cast<std::uint8_t>((i % 10) << 4 | 0xC);
-        PutBytes(image, MarineRecord(i), {0xCF, 0x03, static_cast<std::uint8_t>(0xF0 | i / 10), display, 0x61, 0x88, 0x64, 0x68});
+        PutBytes(image, MarineRecord(i),
+                 {0xCF, 0x03, static_cast<std::uint8_t>(0xF0 | i / 10), display, 0x61, 0x88, 0x64, 0x68});
     }
     std::fill(image.begin() + 0x0061, image.begin() + 0x0127, 0xFF);  // scan and duplex bitmaps
     image[kCurrentGroup] = static_cast<std::uint8_t>(currentGroup);
@@ -78,7 +79,8 @@ TEST_P(CurrentChannelTest, OnlyTheCurrentGroupWritesItsChoice)
     HUsaChannelParams usa(&context);
     HIntlChannelParams intl(&context);
     HCanadaChannelParams canada(&context);
-    const std::pair<HChannelParams*, int> tables[] = {{&usa, c.expectedUsa}, {&intl, c.expectedIntl}, {&canada, c.expectedCanada}};
+    const std::pair<HChannelParams*, int> tables[] = {
+        {&usa, c.expectedUsa}, {&intl, c.expectedIntl}, {&canada, c.expectedCanada}};
     for (const auto& [table, expected] : tables) {
         RadioImage image = MarineImage(c.currentGroup);
         for (const int index : c.disabled) {
@@ -94,8 +96,8 @@ TEST_P(CurrentChannelTest, OnlyTheCurrentGroupWritesItsChoice)
 INSTANTIATE_TEST_SUITE_P(
     Cases, CurrentChannelTest,
     testing::Values(SelectionCase{"DefaultChannelEnabled", kGroupUsa, 20, {}, 20, kUntouched, kUntouched},
-                    SelectionCase{"DefaultDisabledTakesLowestEnabled", kGroupUsa, 20, {0, 1, 2, 20}, 3, kUntouched,
-                                  kUntouched},
+                    SelectionCase{
+                        "DefaultDisabledTakesLowestEnabled", kGroupUsa, 20, {0, 1, 2, 20}, 3, kUntouched, kUntouched},
                     SelectionCase{"NotSetTakesLowestEnabled", kGroupUsa, 65535, {0}, 1, kUntouched, kUntouched},
                     SelectionCase{"OutOfRangeTakesLowestEnabled", kGroupUsa, 82, {}, 0, kUntouched, kUntouched},
                     SelectionCase{"NegativeTakesLowestEnabled", kGroupUsa, -1, {}, 0, kUntouched, kUntouched},
@@ -158,19 +160,30 @@ struct TableAreas {
 std::vector<TableAreas> AllTables()
 {
     return {
-        {"USA", [] { return std::make_unique<HUsaChannelParams>(); },
+        {"USA",
+         [] { return std::make_unique<HUsaChannelParams>(); },
          {{0x2080, 656}, {0x0101, 11}, {0x0061, 11}, {0x0127, 41}, {0x01C0, 1066}, {kCurrentChannelIndex, 1}},
-         {0x2080, 656}, kRecordKept},
-        {"INTL", [] { return std::make_unique<HIntlChannelParams>(); },
+         {0x2080, 656},
+         kRecordKept},
+        {"INTL",
+         [] { return std::make_unique<HIntlChannelParams>(); },
          {{0x2080, 656}, {0x010C, 11}, {0x006C, 11}, {0x0164, 41}, {0x07E5, 1066}, {kCurrentChannelIndex, 1}},
-         {0x2080, 656}, kRecordKept},
-        {"CANADA", [] { return std::make_unique<HCanadaChannelParams>(); },
+         {0x2080, 656},
+         kRecordKept},
+        {"CANADA",
+         [] { return std::make_unique<HCanadaChannelParams>(); },
          {{0x2080, 656}, {0x0117, 11}, {0x0077, 11}, {0x018D, 41}, {0x0C02, 1066}, {kCurrentChannelIndex, 1}},
-         {0x2080, 656}, kRecordKept},
-        {"EXP", [] { return std::make_unique<HExpChannelParams>(); },
+         {0x2080, 656},
+         kRecordKept},
+        {"EXP",
+         [] { return std::make_unique<HExpChannelParams>(); },
          {{0x2310, 320}, {0x0122, 5}, {0x0082, 5}, {0x0150, 20}, {0x05DD, 520}},
-         {0x2310, 320}, kExpRecordCopies},
-        {"WX", [] { return std::make_unique<HWXChannelParams>(); }, {{0x2480, 80}, {0x0087, 2}}, {0x2480, 80},
+         {0x2310, 320},
+         kExpRecordCopies},
+        {"WX",
+         [] { return std::make_unique<HWXChannelParams>(); },
+         {{0x2480, 80}, {0x0087, 2}},
+         {0x2480, 80},
          kRecordKept},
     };
 }
@@ -255,12 +268,12 @@ struct ReportCase {
 TEST(ChannelParamsTest, TextsAndReportLines)
 {
     RadioImage image = MarineImage(kGroupUsa);
-    image[0x010C] = 0xFE;  // INTL duplex: channel 0
-    image[0x0117] = 0xFE;  // CANADA duplex: channel 0
-    image[0x006C] = 0xFE;  // INTL scan memory: channel 0
+    image[0x010C] = 0xFE;               // INTL duplex: channel 0
+    image[0x0117] = 0xFE;               // CANADA duplex: channel 0
+    image[0x006C] = 0xFE;               // INTL scan memory: channel 0
     image[MarineRecord(3) + 1] = 0x83;  // USA power 2
-    image[0x0128] = 0x0F;              // USA aux of channel 2 (even: low nibble)
-    image[0x0128] |= 0xF0;             // and channel 3
+    image[0x0128] = 0x0F;               // USA aux of channel 2 (even: low nibble)
+    image[0x0128] |= 0xF0;              // and channel 3
     FakeContext context;
     context.presets = {{kGroupCanada, 1}};
 

@@ -41,15 +41,10 @@ struct TextToCodeCase {
 TEST(ChannelTextsTest, DisplayTextReadingStopsAtTheFirstNonHexDigit)
 {
     constexpr TextToCodeCase kCases[] = {
-        {"1234", false, 0x123},  // only three characters count
-        {"7", false, 0x7CC},
-        {"N12", true, 0xD12},  // EXP channels take N for n
-        {"N12", false, 0x0},
-        {"1N2", false, 0x1},
-        {"0x1", false, 0x0},
-        {"-12", false, 0x0},
-        {"ab", false, 0xABC},
-        {"L", false, 0xBCC},
+        {"1234", false, 0x123},                        // only three characters count
+        {"7", false, 0x7CC},    {"N12", true, 0xD12},  // EXP channels take N for n
+        {"N12", false, 0x0},    {"1N2", false, 0x1},  {"0x1", false, 0x0},
+        {"-12", false, 0x0},    {"ab", false, 0xABC}, {"L", false, 0xBCC},
     };
     for (const TextToCodeCase& c : kCases) {
         EXPECT_EQ(DisplayTextToCode(c.text, c.exp), c.code) << c.text << " exp=" << c.exp;

@@ -27,12 +27,11 @@ using Channels = std::set<std::string>;
 
 // The channel data that both built-in images are documented to carry.
 const std::vector<std::string> kMarineChannels{
-    "01", "01A", "02", "03", "03A", "04", "04A", "05", "05A", "06", "07", "07A", "08", "09", "10", "11",
-    "12", "13", "14", "15", "16", "17", "18", "18A", "19", "19A", "20", "20A", "21", "21A", "22", "22A",
-    "23", "23A", "24", "25", "26", "27", "28", "60", "61", "61A", "62", "62A", "63", "63A", "64", "64A",
-    "65", "65A", "66", "66A", "67", "68", "69", "70", "71", "72", "73", "74", "75", "76", "77", "78",
-    "78A", "79", "79A", "80", "80A", "81", "81A", "82", "82A", "83", "83A", "84", "85", "86", "87", "87A",
-    "88", "88A"};
+    "01",  "01A", "02",  "03", "03A", "04", "04A", "05",  "05A", "06",  "07",  "07A", "08",  "09",  "10",  "11",  "12",
+    "13",  "14",  "15",  "16", "17",  "18", "18A", "19",  "19A", "20",  "20A", "21",  "21A", "22",  "22A", "23",  "23A",
+    "24",  "25",  "26",  "27", "28",  "60", "61",  "61A", "62",  "62A", "63",  "63A", "64",  "64A", "65",  "65A", "66",
+    "66A", "67",  "68",  "69", "70",  "71", "72",  "73",  "74",  "75",  "76",  "77",  "78",  "78A", "79",  "79A", "80",
+    "80A", "81",  "81A", "82", "82A", "83", "83A", "84",  "85",  "86",  "87",  "87A", "88",  "88A"};
 
 bool HasSuffixA(const std::string& channel)
 {
@@ -58,21 +57,38 @@ struct MarineGroupCase {
 };
 
 const std::vector<MarineGroupCase> kMarineGroupCases{
-    {"USA", 0,
-     {"01", "02", "03", "04", "04A", "05", "07", "18", "19", "21", "22", "23", "60", "61", "62", "62A", "63",
-      "64", "65", "66", "78", "79", "80", "81", "82", "83", "87", "88"},
-     {{"13", "Power Up"}, {"67", "Power Up"}, {"15", "TX INH"}, {"70", "TX INH"}, {"17", "Low"},
-      {"75", "Low"}, {"76", "Low"}, {"77", "Low"}},
+    {"USA",
+     0,
+     {"01", "02",  "03", "04", "04A", "05", "07", "18", "19", "21", "22", "23", "60", "61",
+      "62", "62A", "63", "64", "65",  "66", "78", "79", "80", "81", "82", "83", "87", "88"},
+     {{"13", "Power Up"},
+      {"67", "Power Up"},
+      {"15", "TX INH"},
+      {"70", "TX INH"},
+      {"17", "Low"},
+      {"75", "Low"},
+      {"76", "Low"},
+      {"77", "Low"}},
      {"20", "24", "25", "26", "27", "28", "84", "85", "86", "87", "88"}},
-    {"INTL", 1, AllWithSuffixA(),
+    {"INTL",
+     1,
+     AllWithSuffixA(),
      {{"15", "Low"}, {"17", "Low"}, {"75", "Low"}, {"76", "Low"}, {"70", "TX INH"}},
      {"01", "02", "03", "04", "05", "07", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28",
       "60", "61", "62", "63", "64", "65", "66", "78", "79", "80", "81", "82", "83", "84", "85", "86"}},
-    {"CANADA", 2,
-     {"01A", "03A", "04", "05", "07", "18", "19", "20A", "21", "22", "23A", "61", "62", "63", "65", "66",
-      "78", "79", "80", "81", "82", "87A", "88A"},
-     {{"13", "Power Up"}, {"15", "Low"}, {"17", "Low"}, {"20", "Low"}, {"66A", "Low"}, {"75", "Low"},
-      {"76", "Low"}, {"77", "Low"}, {"70", "TX INH"}},
+    {"CANADA",
+     2,
+     {"01A", "03A", "04", "05", "07", "18", "19", "20A", "21", "22",  "23A", "61",
+      "62",  "63",  "65", "66", "78", "79", "80", "81",  "82", "87A", "88A"},
+     {{"13", "Power Up"},
+      {"15", "Low"},
+      {"17", "Low"},
+      {"20", "Low"},
+      {"66A", "Low"},
+      {"75", "Low"},
+      {"76", "Low"},
+      {"77", "Low"},
+      {"70", "TX INH"}},
      {"01", "02", "03", "20", "23", "24", "25", "26", "27", "28", "60", "64", "83", "84", "85", "86"}},
 };
 
@@ -188,12 +204,12 @@ TEST_P(DefaultImageTest, GroupSettings)
 {
     const HAvailableChannelParams& groups = m_model.AvailableChannel();
     using P = HAvailableChannelParams;
-    const std::map<int, int> expected{
-        {P::kUsaEnable, 1},       {P::kIntlEnable, 1},      {P::kCanadaEnable, 1},    {P::kExpEnable, 0},
-        {P::kUsaTxTot, 1},        {P::kIntlTxTot, 1},       {P::kCanadaTxTot, 1},     {P::kExpTxTot, 1},
-        {P::kUsaPriority, 20},    {P::kIntlPriority, 20},   {P::kCanadaPriority, 20}, {P::kUsaStatusIcon, 1},
-        {P::kIntlStatusIcon, 1},  {P::kCanadaStatusIcon, 1}, {P::kExpStatusIcon, 1},  {P::kCurrentGroup, 0},
-        {P::kSelectionFlag, 0}};
+    const std::map<int, int> expected{{P::kUsaEnable, 1},      {P::kIntlEnable, 1},       {P::kCanadaEnable, 1},
+                                      {P::kExpEnable, 0},      {P::kUsaTxTot, 1},         {P::kIntlTxTot, 1},
+                                      {P::kCanadaTxTot, 1},    {P::kExpTxTot, 1},         {P::kUsaPriority, 20},
+                                      {P::kIntlPriority, 20},  {P::kCanadaPriority, 20},  {P::kUsaStatusIcon, 1},
+                                      {P::kIntlStatusIcon, 1}, {P::kCanadaStatusIcon, 1}, {P::kExpStatusIcon, 1},
+                                      {P::kCurrentGroup, 0},   {P::kSelectionFlag, 0}};
     for (const auto& [field, value] : expected)
         EXPECT_EQ(groups.GetValue(field), value) << "field " << field;
     for (int group = 0; group < P::kMarineGroupCount; ++group) {

@@ -68,8 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"InvertedBitStoredOneReadsZero", Inverted(Field(0, 3, 1)), {0x08}, 0, 0, {0x08}},
         ValueCase{"InvertedBitWriteOneStoresZero", Inverted(Field(0, 3, 1)), {0xFF}, 0, 1, {0xF7}},
         ValueCase{"InvertedBitStoredZeroReadsOne", Inverted(Field(0, 0, 1)), {0xFE}, 1, 0, {0xFF}},
-        ValueCase{"TwelveBitsKeepTheHighNibble", Field(2, 0, 12), {0, 0, 0xF0, 0x1C}, 0x01C, 0x16C,
-                  {0, 0, 0xF1, 0x6C}},
+        ValueCase{"TwelveBitsKeepTheHighNibble", Field(2, 0, 12), {0, 0, 0xF0, 0x1C}, 0x01C, 0x16C, {0, 0, 0xF1, 0x6C}},
         ValueCase{"TwoBitsInTheMiddle", Field(1, 4, 2), {0x00, 0xFF}, 3, 1, {0x00, 0xDF}},
         ValueCase{"TooWideValueLosesHighBits", Field(0, 2, 2), {0x00, 0x00}, 0, 0x1F, {0x0C, 0x00}},
         ValueCase{"FifteenBitsLeaveBit15", Field(0, 0, 15), {0x80, 0x00}, 0, 0x6188, {0xE1, 0x88}},
@@ -158,8 +157,8 @@ TEST(FieldAccessorTest, StringsUseTheFillCodeAndTheWidth)
     HFieldAccessor accessor(&name, 1, image);
 
     accessor.SetString(0, "ABCDEFGHIJKLMN");
-    EXPECT_EQ(GetBytes(image, 0, 14), (std::vector<std::uint8_t>{0x55, 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I',
-                                                                 'J', 'K', 'L', 0x55}));
+    EXPECT_EQ(GetBytes(image, 0, 14),
+              (std::vector<std::uint8_t>{0x55, 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 0x55}));
     accessor.SetString(0, "XYZ");
     EXPECT_EQ(accessor.GetString(0), "XYZ.........");
     image[3] = 0;  // a NUL ends the text

@@ -24,8 +24,8 @@ TEST(ImageModel, ChannelTableByGroupCode)
 {
     HImageModel model;
     const std::vector<std::pair<int, const HChannelParams*>> expected{
-        {0, &model.Usa()}, {1, &model.Intl()}, {2, &model.Canada()}, {3, &model.WX()}, {4, &model.Exp()},
-        {-1, nullptr},     {5, nullptr}};
+        {0, &model.Usa()}, {1, &model.Intl()}, {2, &model.Canada()}, {3, &model.WX()},
+        {4, &model.Exp()}, {-1, nullptr},      {5, nullptr}};
     for (const auto& [groupCode, table] : expected) {
         EXPECT_EQ(model.ChannelTable(groupCode), table) << groupCode;
         if (table != nullptr) {
@@ -82,26 +82,26 @@ struct CoveredBytes {
 };
 
 const std::vector<CoveredBytes> kCoveredAreas{
-    {0x0002, 2, 0xFF},    // ATIS block checksum
-    {0x0007, 1, 0x80},    // selection flag (never written)
-    {0x0008, 1, 0xFF},    // current channel index
-    {0x0014, 3, 0xFF},    // priority channels
-    {0x0018, 1, 0x08},    // weather flag
-    {0x0019, 1, 0xC8},    // group flags
-    {0x002F, 1, 0x20},    // common flag
-    {0x0030, 1, 0x07},    // common value
-    {0x0031, 1, 0x1F},    // current group, scan resume time, priority flag
-    {0x0034, 1, 0xF8},    // group enables
-    {0x0035, 1, 0xFF},    // TX TOT and status icons
-    {0x0036, 1, 0xF0},    // ATIS groups
-    {0x0037, 36, 0xFF},   // SAME codes
-    {0x0061, 40, 0xFF},   // scan memory bitmaps
-    {0x0089, 60, 0xFF},   // stored presets
-    {0x0101, 38, 0xFF},   // duplex bitmaps
-    {0x0127, 143, 0xFF},  // 4-bit arrays
+    {0x0002, 2, 0xFF},                // ATIS block checksum
+    {0x0007, 1, 0x80},                // selection flag (never written)
+    {0x0008, 1, 0xFF},                // current channel index
+    {0x0014, 3, 0xFF},                // priority channels
+    {0x0018, 1, 0x08},                // weather flag
+    {0x0019, 1, 0xC8},                // group flags
+    {0x002F, 1, 0x20},                // common flag
+    {0x0030, 1, 0x07},                // common value
+    {0x0031, 1, 0x1F},                // current group, scan resume time, priority flag
+    {0x0034, 1, 0xF8},                // group enables
+    {0x0035, 1, 0xFF},                // TX TOT and status icons
+    {0x0036, 1, 0xF0},                // ATIS groups
+    {0x0037, 36, 0xFF},               // SAME codes
+    {0x0061, 40, 0xFF},               // scan memory bitmaps
+    {0x0089, 60, 0xFF},               // stored presets
+    {0x0101, 38, 0xFF},               // duplex bitmaps
+    {0x0127, 143, 0xFF},              // 4-bit arrays
     {0x01C0, 0x102C - 0x01C0, 0xFF},  // name records
-    {0x1131, 5, 0xFF},    // ATIS code
-    {0x1140, 6, 0xFF},    // DSC remaining count and MMSI
+    {0x1131, 5, 0xFF},                // ATIS code
+    {0x1140, 6, 0xFF},                // DSC remaining count and MMSI
 };
 
 // Inside the channel records only these bits belong to fields.

@@ -48,7 +48,8 @@ TEST(SameCodeParams, EncodeWritesDigitsOnly)
 TEST(SameCodeParams, DecodeReadsNonDigitsAsZero)
 {
     RadioImage image{};
-    const std::string stored = "9x1\xff" "23";
+    const std::string stored = "9x1\xff"
+                               "23";
     std::copy(stored.begin(), stored.end(), image.begin() + kFirstCode + kCodeStride * 2);
     image[0x07] = 0x80;
     HSameCodeParams same;

@@ -70,8 +70,7 @@ TEST_F(LogPrintTest, ReadsTablesWithUnpaddedKeysAndDefaultsNamesToBasePath)
     EXPECT_EQ(HLogPrint::Name(4), base);
     ASSERT_EQ(m_lines.size(), 1u);
     EXPECT_EQ(m_lines[0].level, 3);
-    EXPECT_EQ(m_lines[0].text,
-              "**************The log output begins.[Ver.1.01][Inner Ver.-] *****************");
+    EXPECT_EQ(m_lines[0].text, "**************The log output begins.[Ver.1.01][Inner Ver.-] *****************");
     HLogPrint::Term();
     // Only the configuration file itself is in the directory: the facility writes nothing.
     EXPECT_EQ(std::distance(fs::directory_iterator(m_directory), fs::directory_iterator()), 1);

@@ -16,8 +16,8 @@ const QString kProductBegins62A = QStringLiteral("The Product begins with 62A");
 const QString kProductBegins62B = QStringLiteral("The Product begins with 62B");
 const QString kMismatch = QStringLiteral("Product Number is Mismatch\n Change Internal Product Number?");
 const QString kWriteDefault = QStringLiteral("Do  you want to write default file?");
-const QString kInvalidFormat =
-    QStringLiteral("The File cannot be Opened.\r\nThe File's format is invalid or not Supported");
+const QString kInvalidFormat = QStringLiteral(
+    "The File cannot be Opened.\r\nThe File's format is invalid or not Supported");
 
 QString SaveQuestion(const QString& name)
 {
@@ -49,10 +49,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        f = std::make_unique<DocumentFixture>();
-    }
+    void init() { f = std::make_unique<DocumentFixture>(); }
 
     void firstStartWritesTheDefaultFile()
     {
@@ -154,9 +151,8 @@ private slots:
         QTest::newRow("SV62B number") << 0x000A << QList<MessageAnswer>{} << 0 << QStringList{} << 5 << 0x0A;
         QTest::newRow("unknown, corrected to SV62B")
             << 0x0007 << QList<MessageAnswer>{MessageAnswer::Yes} << 1 << QStringList{kMismatch} << 5 << 0x0A;
-        QTest::newRow("unknown, left alone")
-            << 0x0007 << QList<MessageAnswer>{MessageAnswer::No} << 0 << QStringList{kMismatch, kProductBegins62A}
-            << 4 << 0x07;
+        QTest::newRow("unknown, left alone") << 0x0007 << QList<MessageAnswer>{MessageAnswer::No} << 0
+                                             << QStringList{kMismatch, kProductBegins62A} << 4 << 0x07;
     }
 
     void openTakesTheProductFromTheFile()

@@ -24,8 +24,8 @@
 // True when the only message shown was "It is Illegal action." with the stop icon.
 inline bool OnlyIllegalAction(const RecordingUiServices& ui)
 {
-    return ui.messages.size() == 1 && ui.messages[0].text == QStringLiteral("It is Illegal action.")
-           && ui.messages[0].style.icon == MessageIcon::Stop;
+    return ui.messages.size() == 1 && ui.messages[0].text == QStringLiteral("It is Illegal action.") &&
+        ui.messages[0].style.icon == MessageIcon::Stop;
 }
 
 class RecordingHost : public ViewHost {

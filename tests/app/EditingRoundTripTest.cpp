@@ -44,8 +44,7 @@ private slots:
 private:
     // A click on the item's row in the tree, its group opened first as a user would.
     void ClickItem(int navItemId);
-    template <class View>
-    View* Visible(ViewKind kind)
+    template<class View> View* Visible(ViewKind kind)
     {
         auto* view = static_cast<View*>(m_frame->View(kind));
         return view && view->isVisible() ? view : nullptr;
@@ -177,7 +176,9 @@ void EditingRoundTripTest::editsSurviveSaveAndReopen()
     QCOMPARE(Visible<HCommonView>(ViewKind::Common)->ScanResumeList()->currentText(), QStringLiteral("OFF"));
 
     ClickItem(NavItem::AvailableChGroupSetup);
-    QVERIFY(!Visible<HAvailableChView>(ViewKind::AvailableCh)->GroupBox(HAvailableChannelParams::kCanadaEnable)->isChecked());
+    QVERIFY(!Visible<HAvailableChView>(ViewKind::AvailableCh)
+                 ->GroupBox(HAvailableChannelParams::kCanadaEnable)
+                 ->isChecked());
     QVERIFY(!m_frame->TreeView()->FindItem(NavItem::Canada));
 
     ClickItem(NavItem::AtisSetup);

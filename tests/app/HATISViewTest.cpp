@@ -11,7 +11,10 @@ constexpr int kUsableGroups = 0x36;  // bits 7..4: USA, INTL, CAN, EXP
 constexpr int kCode = 0x1131;
 constexpr int kChecksum = 0x0002;
 
-int StoredChecksum(const RadioImage& image) { return image[kChecksum] << 8 | image[kChecksum + 1]; }
+int StoredChecksum(const RadioImage& image)
+{
+    return image[kChecksum] << 8 | image[kChecksum + 1];
+}
 
 int BlockSum(const RadioImage& image)
 {

@@ -14,16 +14,16 @@ namespace {
 
 using Params = HAvailableChannelParams;
 
-constexpr int kGroupEnables = 0x34;      // inverted: a set bit disables the group
+constexpr int kGroupEnables = 0x34;  // inverted: a set bit disables the group
 constexpr int kIntlCanadaOff = 0x30;
 constexpr int kWeatherOffBit = 0x80;
-constexpr int kWeatherFlag = 0x18;       // bit 3
-constexpr int kGroupFlags = 0x19;        // bits 7, 6, 3
+constexpr int kWeatherFlag = 0x18;  // bit 3
+constexpr int kGroupFlags = 0x19;   // bits 7, 6, 3
 constexpr int kUsaPriority = 0x14;
 constexpr int kStoredPresetsUsa = 0x89;
-constexpr int kWeatherScanBitmap = 0x87; // inverted: a clear bit puts the channel in scan memory
-constexpr int kUsaChannel06 = 9;         // enabled in USA, not a fixed preset
-constexpr int kExpOffBit = 0x08;         // the built-in image offers every group but EXP
+constexpr int kWeatherScanBitmap = 0x87;  // inverted: a clear bit puts the channel in scan memory
+constexpr int kUsaChannel06 = 9;          // enabled in USA, not a fixed preset
+constexpr int kExpOffBit = 0x08;          // the built-in image offers every group but EXP
 
 // The lists of each group: TX TOT, Priority CH (marine groups), Status Icon.
 QList<int> ListsOfGroup(int group)

@@ -14,10 +14,10 @@
 namespace {
 
 // Indices in the marine table of the built-in image.
-constexpr int kUsaChannel06 = 9;   // enabled in USA, simplex-capable, not a fixed preset
-constexpr int kUsaChannel20 = 26;  // enabled in USA, duplex selected: TX 157.000, RX 161.600
-constexpr int kUsaChannel70 = 55;  // the channel whose power and duplex are fixed
-constexpr int kExpOnlyEnabled = 0; // the built-in image enables EXP channel 0 only
+constexpr int kUsaChannel06 = 9;    // enabled in USA, simplex-capable, not a fixed preset
+constexpr int kUsaChannel20 = 26;   // enabled in USA, duplex selected: TX 157.000, RX 161.600
+constexpr int kUsaChannel70 = 55;   // the channel whose power and duplex are fixed
+constexpr int kExpOnlyEnabled = 0;  // the built-in image enables EXP channel 0 only
 
 constexpr int kStoredPresetsUsa = 0x89;
 constexpr int kGroupFlags = 0x19;

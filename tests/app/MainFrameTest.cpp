@@ -14,8 +14,8 @@
 #include "DocumentFixture.h"
 #include "HChannelEntry.h"
 #include "HChannelParams.h"
-#include "HLogPrint.h"
 #include "HLeftTreeView.h"
+#include "HLogPrint.h"
 #include "HSwitchSplitter.h"
 #include "NavItems.h"
 #include "TarnSettings.h"
@@ -27,8 +27,8 @@ QStringList g_log;
 
 const char* NameOf(ViewKind kind)
 {
-    static const char* const kNames[kViewKindCount] = {"AvailableCh", "Common", "ATIS", "WXChannel",
-                                                       "Channels", "ChannelIndividual", "General"};
+    static const char* const kNames[kViewKindCount] = {"AvailableCh",       "Common", "ATIS", "WXChannel", "Channels",
+                                                       "ChannelIndividual", "General"};
     return kNames[static_cast<int>(kind)];
 }
 
@@ -62,8 +62,7 @@ private:
     QString m_name;
 };
 
-template <ViewKind kind>
-RightHandView* CreateRecordingView(const ViewContext& context, QWidget* parent)
+template<ViewKind kind> RightHandView* CreateRecordingView(const ViewContext& context, QWidget* parent)
 {
     return new RecordingView(kind, context, parent);
 }
@@ -108,10 +107,7 @@ private:
         g_log.clear();
     }
 
-    QWidget* VisibleView() const
-    {
-        return frame->Splitter()->GetView(frame->Splitter()->ShownViewInPaneOf(2));
-    }
+    QWidget* VisibleView() const { return frame->Splitter()->GetView(frame->Splitter()->ShownViewInPaneOf(2)); }
 
 private slots:
     void init()
@@ -130,8 +126,9 @@ private slots:
     void documentUpdateReachesTheTreeAndEveryView()
     {
         frame->UpdateAllViews();
-        QCOMPARE(g_log, (QStringList{"update:AvailableCh", "update:Common", "update:ATIS", "update:WXChannel",
-                                     "update:Channels", "update:ChannelIndividual", "update:General"}));
+        QCOMPARE(g_log,
+                 (QStringList{"update:AvailableCh", "update:Common", "update:ATIS", "update:WXChannel",
+                              "update:Channels", "update:ChannelIndividual", "update:General"}));
         QVERIFY(frame->TreeView() && frame->TreeView()->FindItem(NavItem::Usa));
         QCOMPARE(VisibleView(), frame->View(ViewKind::General));
     }
@@ -156,9 +153,10 @@ private slots:
         frame->ShowItem(NavItem::FirstUsaChannel + 5);
         frame->ShowItem(NavItem::FirstUsaChannel + 6);
         frame->ShowItem(NavItem::FirstExpChannel + 39);
-        QCOMPARE(g_log, (QStringList{"store:General", "show:ChannelIndividual:group0:entry5",
-                                     "store:ChannelIndividual", "show:ChannelIndividual:group0:entry6",
-                                     "store:ChannelIndividual", "show:ChannelIndividual:group4:entry39"}));
+        QCOMPARE(g_log,
+                 (QStringList{"store:General", "show:ChannelIndividual:group0:entry5", "store:ChannelIndividual",
+                              "show:ChannelIndividual:group0:entry6", "store:ChannelIndividual",
+                              "show:ChannelIndividual:group4:entry39"}));
         const auto* view = static_cast<RecordingView*>(frame->View(ViewKind::ChannelIndividual));
         QCOMPARE(view->lastShown.entry, f->model.ChannelTable(kGroupExp)->GetEntryBase(39));
         QCOMPARE(frame->CurrentItem(), NavItem::LastExpChannel);

@@ -16,12 +16,12 @@ public:
     };
 
     QList<Message> messages;
-    QList<MessageAnswer> answers;       // for questions (Yes/No, Yes/No/Cancel)
-    QStringList openFileNames;          // answers of the open dialog; "" cancels
-    QStringList saveFileNames;          // answers of the save dialog; "" cancels
+    QList<MessageAnswer> answers;  // for questions (Yes/No, Yes/No/Cancel)
+    QStringList openFileNames;     // answers of the open dialog; "" cancels
+    QStringList saveFileNames;     // answers of the save dialog; "" cancels
     QList<FileDialogRequest> fileRequests;
-    QStringList passwords;              // typed passwords; an empty queue presses Cancel
-    QList<int> productSelections;       // empty queue: the first choice
+    QStringList passwords;         // typed passwords; an empty queue presses Cancel
+    QList<int> productSelections;  // empty queue: the first choice
     int passwordRequests = 0;
 
     MessageAnswer ShowMessage(const QString& text, MessageStyle style) override
@@ -58,10 +58,7 @@ public:
         return true;
     }
 
-    int AskProductSelection() override
-    {
-        return productSelections.isEmpty() ? 0 : productSelections.takeFirst();
-    }
+    int AskProductSelection() override { return productSelections.isEmpty() ? 0 : productSelections.takeFirst(); }
 
     QStringList MessageTexts() const
     {

@@ -21,19 +21,32 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");  // empty: the key is missing
         QTest::addColumn<int>("expected");
-        QTest::newRow("COM port missing") << "Initialize/COM_PORT" << "" << 1;
-        QTest::newRow("COM port 0") << "Initialize/COM_PORT" << "0" << 1;
-        QTest::newRow("COM port 300") << "Initialize/COM_PORT" << "300" << 255;
-        QTest::newRow("COM port 7") << "Initialize/COM_PORT" << "7" << 7;
-        QTest::newRow("COM port not a number") << "Initialize/COM_PORT" << "COM3" << 1;
-        QTest::newRow("baud rate as stored") << "Initialize/BAUDRATE" << "123" << 123;
-        QTest::newRow("Set1 200") << "FixPresetChannel/Set1" << "200" << 13;
-        QTest::newRow("Set1 not set") << "FixPresetChannel/Set1" << "65535" << 65535;
-        QTest::newRow("Set1 120") << "FixPresetChannel/Set1" << "120" << 120;
-        QTest::newRow("Set2 121") << "FixPresetChannel/Set2" << "121" << 20;
-        QTest::newRow("marine default 500") << "MarinChannelDefault/Default" << "500" << 20;
-        QTest::newRow("marine default not set") << "MarinChannelDefault/Default" << "65535" << 65535;
-        QTest::newRow("width as stored") << "Initialize/CX" << "500" << 500;
+        QTest::newRow("COM port missing") << "Initialize/COM_PORT"
+                                          << "" << 1;
+        QTest::newRow("COM port 0") << "Initialize/COM_PORT"
+                                    << "0" << 1;
+        QTest::newRow("COM port 300") << "Initialize/COM_PORT"
+                                      << "300" << 255;
+        QTest::newRow("COM port 7") << "Initialize/COM_PORT"
+                                    << "7" << 7;
+        QTest::newRow("COM port not a number") << "Initialize/COM_PORT"
+                                               << "COM3" << 1;
+        QTest::newRow("baud rate as stored") << "Initialize/BAUDRATE"
+                                             << "123" << 123;
+        QTest::newRow("Set1 200") << "FixPresetChannel/Set1"
+                                  << "200" << 13;
+        QTest::newRow("Set1 not set") << "FixPresetChannel/Set1"
+                                      << "65535" << 65535;
+        QTest::newRow("Set1 120") << "FixPresetChannel/Set1"
+                                  << "120" << 120;
+        QTest::newRow("Set2 121") << "FixPresetChannel/Set2"
+                                  << "121" << 20;
+        QTest::newRow("marine default 500") << "MarinChannelDefault/Default"
+                                            << "500" << 20;
+        QTest::newRow("marine default not set") << "MarinChannelDefault/Default"
+                                                << "65535" << 65535;
+        QTest::newRow("width as stored") << "Initialize/CX"
+                                         << "500" << 500;
     }
 
     void startUpRulesCorrectStoredValues()
@@ -141,11 +154,9 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::newRow("right password") << QStringList{"-M"} << QStringList{"kite-morrow"} << 1
                                         << "<none> - Velmor for SV62A (M)";
-        QTest::newRow("wrong password") << QStringList{"/m"} << QStringList{"kite"} << 1
-                                        << "<none> - Velmor for SV62A";
+        QTest::newRow("wrong password") << QStringList{"/m"} << QStringList{"kite"} << 1 << "<none> - Velmor for SV62A";
         QTest::newRow("cancel") << QStringList{"/m"} << QStringList{} << 1 << "<none> - Velmor for SV62A";
-        QTest::newRow("no switch") << QStringList{} << QStringList{"kite-morrow"} << 0
-                                   << "<none> - Velmor for SV62A";
+        QTest::newRow("no switch") << QStringList{} << QStringList{"kite-morrow"} << 0 << "<none> - Velmor for SV62A";
     }
 
     void startUpAsksForThePasswordOnlyInMaintenanceMode()

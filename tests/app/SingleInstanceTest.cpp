@@ -115,10 +115,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        key = SingleInstance::KeyFor("velmor-test", home.path() + "/" + QTest::currentTestFunction());
-    }
+    void init() { key = SingleInstance::KeyFor("velmor-test", home.path() + "/" + QTest::currentTestFunction()); }
 
     void secondCopyRestoresTheFirstAndEnds()
     {

@@ -22,7 +22,8 @@ using Field = HAvailableChannelParams::Field;
 
 void EnableGroups(HImageModel& model, bool enabled)
 {
-    for (int field : {Field::kUsaEnable, Field::kIntlEnable, Field::kCanadaEnable, Field::kExpEnable, Field::kWxEnable}) {
+    for (int field :
+         {Field::kUsaEnable, Field::kIntlEnable, Field::kCanadaEnable, Field::kExpEnable, Field::kWxEnable}) {
         model.AvailableChannel().SetValue(field, enabled ? 1 : 0);
     }
 }
@@ -68,7 +69,8 @@ private slots:
         QCOMPARE(tree->topLevelItem(2)->text(0), QStringLiteral("EXP Channel"));
         QCOMPARE(ChildCount(*tree, NavItem::General), 3);
         QCOMPARE(ChildCount(*tree, NavItem::ProgrammableChannel), 4);
-        QCOMPARE(ChildCount(*tree, NavItem::Usa) + ChildCount(*tree, NavItem::Intl) + ChildCount(*tree, NavItem::Canada),
+        QCOMPARE(ChildCount(*tree, NavItem::Usa) + ChildCount(*tree, NavItem::Intl) +
+                     ChildCount(*tree, NavItem::Canada),
                  246);
         QCOMPARE(ChildCount(*tree, NavItem::Weather), 0);
         QCOMPARE(ChildCount(*tree, NavItem::ExpChannel), 40);

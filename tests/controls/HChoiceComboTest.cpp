@@ -84,8 +84,8 @@ void HChoiceComboTest::explicitItemsSkipDisabledAndStopAtCount()
     HChoiceDesc desc;
     desc.kind = HChoiceKind::ExplicitItems;
     desc.count = 3;
-    const std::vector<HChoiceItem> items = {{"Normal", 0, true}, {"Low", 1, false}, {"Power Up", 2, true},
-                                            {"TX INH", 3, true}};
+    const std::vector<HChoiceItem> items = {
+        {"Normal", 0, true}, {"Low", 1, false}, {"Power Up", 2, true}, {"TX INH", 3, true}};
     HChoiceCombo combo;
     combo.Attach(desc, items);
     QCOMPARE(Texts(combo), QStringList({"Normal", "Power Up"}));

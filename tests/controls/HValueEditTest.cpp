@@ -1,8 +1,8 @@
+#include "HValueEdit.h"
 #include "CharacterFilter.h"
 #include "HCommitEdit.h"
 #include "HFreqEdit.h"
 #include "HPadEdit.h"
-#include "HValueEdit.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -58,16 +58,18 @@ enum class BoxClass { Value, Commit, Freq };
 std::unique_ptr<HValueEdit> MakeBox(BoxClass boxClass)
 {
     switch (boxClass) {
-    case BoxClass::Commit: return std::make_unique<HCommitEdit>();
-    case BoxClass::Freq: return std::make_unique<HFreqEdit>();
-    default: return std::make_unique<HValueEdit>();
+    case BoxClass::Commit:
+        return std::make_unique<HCommitEdit>();
+    case BoxClass::Freq:
+        return std::make_unique<HFreqEdit>();
+    default:
+        return std::make_unique<HValueEdit>();
     }
 }
 
 // A shown window with a box of type Box holding 1 in the range 0..255, focused, and a plain edit
 // below it to move the focus to.
-template <typename Box>
-struct FocusPair {
+template<typename Box> struct FocusPair {
     FocusPair()
     {
         auto* layout = new QVBoxLayout(&window);
@@ -143,8 +145,8 @@ void HValueEditTest::displayFollowsFormatAndAdjustment_data()
     QTest::newRow("integer truncates") << int(HEditFormat::Integer) << "%d" << int(HEditFormat::Divide) << 4 << ""
                                        << -10.0 << "-2";
     QTest::newRow("suffix") << int(HEditFormat::Integer) << "%d" << int(HEditFormat::None) << 0 << "s" << 3.0 << "3s";
-    QTest::newRow("real through integer format") << int(HEditFormat::Real) << "%03d" << int(HEditFormat::None) << 0
-                                                 << "" << 7.9 << "007";
+    QTest::newRow("real through integer format")
+        << int(HEditFormat::Real) << "%03d" << int(HEditFormat::None) << 0 << "" << 7.9 << "007";
 }
 
 void HValueEditTest::displayFollowsFormatAndAdjustment()
@@ -181,23 +183,28 @@ void HValueEditTest::typedNumberIsConvertedBack_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<double>("stored");
 
-    QTest::newRow("add") << int(HEditFormat::Integer) << 0 << int(HEditFormat::Add) << 1 << "" << "10" << 9.0;
-    QTest::newRow("subtract") << int(HEditFormat::Integer) << int(CharFilter::Signed) << int(HEditFormat::Subtract)
-                              << 3 << "" << "-1" << 2.0;
+    QTest::newRow("add") << int(HEditFormat::Integer) << 0 << int(HEditFormat::Add) << 1 << ""
+                         << "10" << 9.0;
+    QTest::newRow("subtract") << int(HEditFormat::Integer) << int(CharFilter::Signed) << int(HEditFormat::Subtract) << 3
+                              << ""
+                              << "-1" << 2.0;
     QTest::newRow("multiply truncates") << int(HEditFormat::Integer) << 0 << int(HEditFormat::Multiply) << 10 << ""
                                         << "75" << 7.0;
     QTest::newRow("multiply negative") << int(HEditFormat::Integer) << int(CharFilter::Signed)
-                                       << int(HEditFormat::Multiply) << 10 << "" << "-75" << -7.0;
+                                       << int(HEditFormat::Multiply) << 10 << ""
+                                       << "-75" << -7.0;
     QTest::newRow("divide truncates") << int(HEditFormat::Real) << int(CharFilter::Digits) << int(HEditFormat::Divide)
-                                      << 1000 << "" << "1.2345" << 1234.0;
+                                      << 1000 << ""
+                                      << "1.2345" << 1234.0;
     QTest::newRow("no adjustment keeps fraction") << int(HEditFormat::Real) << 0 << int(HEditFormat::None) << 0 << ""
                                                   << "2.5" << 2.5;
-    QTest::newRow("unreadable is zero") << int(HEditFormat::Real) << 0 << int(HEditFormat::None) << 0 << "" << "abc"
-                                        << 0.0;
+    QTest::newRow("unreadable is zero") << int(HEditFormat::Real) << 0 << int(HEditFormat::None) << 0 << ""
+                                        << "abc" << 0.0;
     QTest::newRow("number ends at suffix") << int(HEditFormat::Integer) << 0 << int(HEditFormat::None) << 0 << "s"
                                            << "12s9" << 12.0;
-    QTest::newRow("comma ends the number") << int(HEditFormat::Real) << int(CharFilter::Digits)
-                                           << int(HEditFormat::None) << 0 << "" << "3,75" << 3.0;
+    QTest::newRow("comma ends the number")
+        << int(HEditFormat::Real) << int(CharFilter::Digits) << int(HEditFormat::None) << 0 << ""
+        << "3,75" << 3.0;
 }
 
 void HValueEditTest::typedNumberIsConvertedBack()
@@ -264,23 +271,40 @@ void HValueEditTest::filtersDropRefusedCharacters_data()
     const int integer = HEditFormat::Integer;
     const int real = HEditFormat::Real;
     const int text = HEditFormat::Text;
-    QTest::newRow("digits, integer") << BoxClass::Value << integer << 1 << false << "1.2a,3" << "123";
-    QTest::newRow("digits, real") << BoxClass::Value << real << 1 << false << "1.2a,3" << "1.2,3";
-    QTest::newRow("octal") << BoxClass::Value << integer << 2 << false << "1289" << "12";
-    QTest::newRow("hexadecimal") << BoxClass::Value << integer << 3 << false << "fG1x" << "f1";
-    QTest::newRow("letters and digits") << BoxClass::Value << text << 4 << false << "a-1 _Z" << "a1Z";
-    QTest::newRow("signed integer") << BoxClass::Value << integer << 5 << false << "-1.2" << "-12";
-    QTest::newRow("signed real") << BoxClass::Value << real << 5 << false << "-1.2" << "-1.2";
-    QTest::newRow("7 unknown to a plain box") << BoxClass::Value << real << 7 << false << "1.2a" << "1.2a";
-    QTest::newRow("digits and point") << BoxClass::Commit << real << 7 << false << "1.2a,-" << "1.2";
-    QTest::newRow("10 unknown to a commit box") << BoxClass::Commit << text << 10 << false << "xy" << "xy";
-    QTest::newRow("frequency label") << BoxClass::Freq << text << 9 << false << "A[1]_x %<>*+-/#=" << "A[1]_x %<>*+-/";
-    QTest::newRow("channel number letters") << BoxClass::Freq << text << 10 << false << "06a" << "06A";
-    QTest::newRow("channel number n") << BoxClass::Freq << text << 10 << false << "1078N" << "1078n";
-    QTest::newRow("channel number refused") << BoxClass::Freq << text << 10 << false << "x" << "";
-    QTest::newRow("channel number symbol") << BoxClass::Freq << text << 10 << false << "9*" << "9";
-    QTest::newRow("lower-case letters") << BoxClass::Freq << text << 10 << false << "alpf" << "ALPF";
-    QTest::newRow("upper-case style") << BoxClass::Freq << text << 10 << true << "1nN" << "1NN";
+    QTest::newRow("digits, integer") << BoxClass::Value << integer << 1 << false << "1.2a,3"
+                                     << "123";
+    QTest::newRow("digits, real") << BoxClass::Value << real << 1 << false << "1.2a,3"
+                                  << "1.2,3";
+    QTest::newRow("octal") << BoxClass::Value << integer << 2 << false << "1289"
+                           << "12";
+    QTest::newRow("hexadecimal") << BoxClass::Value << integer << 3 << false << "fG1x"
+                                 << "f1";
+    QTest::newRow("letters and digits") << BoxClass::Value << text << 4 << false << "a-1 _Z"
+                                        << "a1Z";
+    QTest::newRow("signed integer") << BoxClass::Value << integer << 5 << false << "-1.2"
+                                    << "-12";
+    QTest::newRow("signed real") << BoxClass::Value << real << 5 << false << "-1.2"
+                                 << "-1.2";
+    QTest::newRow("7 unknown to a plain box") << BoxClass::Value << real << 7 << false << "1.2a"
+                                              << "1.2a";
+    QTest::newRow("digits and point") << BoxClass::Commit << real << 7 << false << "1.2a,-"
+                                      << "1.2";
+    QTest::newRow("10 unknown to a commit box") << BoxClass::Commit << text << 10 << false << "xy"
+                                                << "xy";
+    QTest::newRow("frequency label") << BoxClass::Freq << text << 9 << false << "A[1]_x %<>*+-/#="
+                                     << "A[1]_x %<>*+-/";
+    QTest::newRow("channel number letters") << BoxClass::Freq << text << 10 << false << "06a"
+                                            << "06A";
+    QTest::newRow("channel number n") << BoxClass::Freq << text << 10 << false << "1078N"
+                                      << "1078n";
+    QTest::newRow("channel number refused") << BoxClass::Freq << text << 10 << false << "x"
+                                            << "";
+    QTest::newRow("channel number symbol") << BoxClass::Freq << text << 10 << false << "9*"
+                                           << "9";
+    QTest::newRow("lower-case letters") << BoxClass::Freq << text << 10 << false << "alpf"
+                                        << "ALPF";
+    QTest::newRow("upper-case style") << BoxClass::Freq << text << 10 << true << "1nN"
+                                      << "1NN";
 }
 
 void HValueEditTest::filtersDropRefusedCharacters()
@@ -320,10 +344,14 @@ void HValueEditTest::padEditFillsWithZeros_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
 
-    QTest::newRow("short code") << "12345" << "1234500000";
-    QTest::newRow("empty") << "" << "0000000000";
-    QTest::newRow("too long") << "123456789012" << "1234567890";
-    QTest::newRow("non-digits dropped") << "12a3" << "1230000000";
+    QTest::newRow("short code") << "12345"
+                                << "1234500000";
+    QTest::newRow("empty") << ""
+                           << "0000000000";
+    QTest::newRow("too long") << "123456789012"
+                              << "1234567890";
+    QTest::newRow("non-digits dropped") << "12a3"
+                                        << "1230000000";
 }
 
 void HValueEditTest::padEditFillsWithZeros()

@@ -1,14 +1,14 @@
 // The communication dialog on the offscreen platform, against the radio simulator.
 
-#include "comm/CommDialogLayout.h"
 #include "CommTexts.h"
 #include "CommandIds.h"
-#include "comm/CommunicationSession.h"
-#include "comm/HTarnCommunicationDialog.h"
 #include "ImageModel.h"
 #include "PortType.h"
 #include "RadioSimProcess.h"
 #include "RecordingUiServices.h"
+#include "comm/CommDialogLayout.h"
+#include "comm/CommunicationSession.h"
+#include "comm/HTarnCommunicationDialog.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -80,7 +80,8 @@ private slots:
         QCOMPARE(upload.progressBar, QRect(QPoint(105, 98), QSize(240, 20)));
         QCOMPARE(upload.radioPicture, QPoint(5, 73));
         QCOMPARE(upload.pcPicture, QPoint(350, 98));
-        const CommDialogLayout download = LayoutCommDialog(QSize(450, 180), HTarnCommunicationDialog::kDirectionDownload);
+        const CommDialogLayout download = LayoutCommDialog(QSize(450, 180),
+                                                           HTarnCommunicationDialog::kDirectionDownload);
         QCOMPARE(download.progressBar, upload.progressBar);
         QCOMPARE(download.radioPicture, QPoint(350, 73));
         QCOMPARE(download.pcPicture, QPoint(5, 98));
@@ -98,7 +99,8 @@ private slots:
         QVERIFY(area.contains(QRect(layout.pcPicture, CommDialogLayout::kPcPictureSize)));
         QCOMPARE(dialog.ProgressBar()->geometry(), layout.progressBar);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Upload"));
-        QVERIFY(!dialog.StatusLine()->geometry().intersects(QRect(layout.radioPicture, CommDialogLayout::kRadioPictureSize)));
+        QVERIFY(!dialog.StatusLine()->geometry().intersects(
+            QRect(layout.radioPicture, CommDialogLayout::kRadioPictureSize)));
     }
 
     // The window repaints its bar while the transfer runs, and shows the result afterwards.
@@ -133,7 +135,8 @@ private slots:
         QCOMPARE(dialog.StatusLine()->text(), QString(CommText::kNowUploading));
         QCOMPARE(dialog.ProgressBar()->maximum(), 104);
         QCOMPARE(dialog.ProgressBar()->value(), 103);
-        QVERIFY2(std::any_of(seenWhileRunning.begin(), seenWhileRunning.end(), [](int value) { return value > 1 && value < 103; }),
+        QVERIFY2(std::any_of(seenWhileRunning.begin(), seenWhileRunning.end(),
+                             [](int value) { return value > 1 && value < 103; }),
                  "the bar did not move while the transfer ran");
         QVERIFY(paintCounter.paints > 1);
 
@@ -152,7 +155,8 @@ private slots:
         dialog.OnInitDialog();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Download"));
 
-        dialog.OnEventMessage(NewRequest(kCommEventDownload, workImage, model, m_folder.filePath("no-tty").toStdString()));
+        dialog.OnEventMessage(
+            NewRequest(kCommEventDownload, workImage, model, m_folder.filePath("no-tty").toStdString()));
 
         QCOMPARE(ui.messages.size(), 1);
         QCOMPARE(ui.messages.front().text, QString(CommText::kPortOpenError));

@@ -12,8 +12,14 @@ struct PortCase {
 TEST(HPortMapTest, FixedRangesNameTheDevices)
 {
     const PortCase cases[] = {
-        {1, "/dev/ttyS0"},    {32, "/dev/ttyS31"},   {33, "/dev/ttyUSB0"}, {64, "/dev/ttyUSB31"},
-        {65, "/dev/ttyACM0"}, {96, "/dev/ttyACM31"}, {97, ""},             {256, ""},
+        {1, "/dev/ttyS0"},
+        {32, "/dev/ttyS31"},
+        {33, "/dev/ttyUSB0"},
+        {64, "/dev/ttyUSB31"},
+        {65, "/dev/ttyACM0"},
+        {96, "/dev/ttyACM31"},
+        {97, ""},
+        {256, ""},
     };
     const HPortMap map;
     for (const PortCase& c : cases)
@@ -25,11 +31,11 @@ TEST(HPortMapTest, EntriesWinOverTheFixedRanges)
     const HPortMap map = HPortMap::FromEntries({
         {"COM3", "/dev/serial/by-id/usb-KTU-42-if00"},
         {"com200", "/dev/pts/7"},
-        {"COM0", "/dev/ttyS9"},      // no such port number
-        {"COM257", "/dev/ttyS9"},    // no such port number
-        {"COM4x", "/dev/ttyS9"},     // not a port key
-        {"Default", "/dev/ttyS9"},   // not a port key
-        {"COM5", ""},                // no device
+        {"COM0", "/dev/ttyS9"},     // no such port number
+        {"COM257", "/dev/ttyS9"},   // no such port number
+        {"COM4x", "/dev/ttyS9"},    // not a port key
+        {"Default", "/dev/ttyS9"},  // not a port key
+        {"COM5", ""},               // no device
     });
     EXPECT_EQ(map.DevicePath(3), "/dev/serial/by-id/usb-KTU-42-if00");
     EXPECT_EQ(map.DevicePath(200), "/dev/pts/7");

@@ -25,8 +25,7 @@ protected:
     }
     void TearDown() override { RememberedPortType() = kPortTypeRs232; }
 
-    template <typename Port>
-    void Prepare(Port& port, unsigned portNumber = 1)
+    template<typename Port> void Prepare(Port& port, unsigned portNumber = 1)
     {
         port.SetPortNumber(portNumber);
         port.SetPortMap(line.PortMap(portNumber));

@@ -50,7 +50,8 @@ Bytes TestLine::Receive(std::size_t count, std::chrono::milliseconds wait)
     const auto limit = std::chrono::steady_clock::now() + wait;
     Bytes received;
     while (received.size() < count) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(limit - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(limit -
+                                                                                std::chrono::steady_clock::now());
         pollfd entry{m_master, POLLIN, 0};
         if (left.count() <= 0 || poll(&entry, 1, static_cast<int>(left.count())) <= 0 || !(entry.revents & POLLIN))
             break;

@@ -86,12 +86,10 @@ void TransferFixture::EditDocument()
 const std::vector<std::pair<std::size_t, std::size_t>>& TransferFixture::FieldFreeRanges()
 {
     static const std::vector<std::pair<std::size_t, std::size_t>> ranges{
-        {0x0000, 0x0002},  // header
-        {0x0004, 0x0007},  // product number and the byte after it
-        {0x0009, 0x0014},
-        {0x1100, 0x1131},  // counted by the ATIS checksum, never decoded
-        {0x1146, 0x2080},
-        {0x24D0, 0x3400},
+        {0x0000, 0x0002},                    // header
+        {0x0004, 0x0007},                    // product number and the byte after it
+        {0x0009, 0x0014}, {0x1100, 0x1131},  // counted by the ATIS checksum, never decoded
+        {0x1146, 0x2080}, {0x24D0, 0x3400},
     };
     return ranges;
 }

@@ -84,8 +84,8 @@ int ChildProcess::Wait()
     return exitCode;
 }
 
-ProgramRun RunToEnd(const std::string& program, const std::vector<std::string>& arguments,
-                    const std::string& outPath, const std::string& errPath)
+ProgramRun RunToEnd(const std::string& program, const std::vector<std::string>& arguments, const std::string& outPath,
+                    const std::string& errPath)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

@@ -37,5 +37,5 @@ struct ProgramRun {
 
 // Runs `program` with `arguments` to its end, its standard output and error going to the files
 // at `outPath` and `errPath`, which stay in place.
-ProgramRun RunToEnd(const std::string& program, const std::vector<std::string>& arguments,
-                    const std::string& outPath, const std::string& errPath);
+ProgramRun RunToEnd(const std::string& program, const std::vector<std::string>& arguments, const std::string& outPath,
+                    const std::string& errPath);

@@ -61,8 +61,8 @@ protected:
     std::string WriteImage(const Bytes& image, const std::string& name = "radio.vlm")
     {
         const fs::path path = m_directory / name;
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()),
-                                                    static_cast<std::streamsize>(image.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
         return path.string();
     }
     fs::path SavePath() const { return m_directory / "saved.vlm"; }
