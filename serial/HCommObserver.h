@@ -2,6 +2,9 @@
 
 #include <string>
 
+// The window message number by which the frame learns an uploaded product type.
+inline constexpr int UM_UPLOADED_PRODUCT = 0x500;
+
 // What a transfer tells whoever runs it: the communication dialog shows it in its status line and
 // progress bar, the command-line tool on the terminal, the tests record it. Called on the thread
 // that runs the transfer.

@@ -57,7 +57,7 @@ void HPgCommonCommunication::LogPrint(int level, const char* sourceFile, int lin
 {
     va_list args;
     va_start(args, format);
-    const std::string text = HLogPrint::FormatV(format, args);
+    const std::string text = StringFormatV(format, args);
     va_end(args);
     HLogPrint::Output(level, m_logId, sourceFile, line, m_logName + text);
 }

@@ -3,15 +3,10 @@
 #include "CommandIds.h"
 #include "HLogPrint.h"
 #include "HTarnCommunicationDialog.h"
+#include "HThreadMessage.h"
 #include "ImageModel.h"
 
 #include <memory>
-
-namespace {
-
-constexpr int kDlgBaseEventMessage = 0x401;
-
-}  // namespace
 
 void RunCommunicationSession(int commandId, HImageModel& model, const CommSessionSettings& settings, UiServices& ui,
                              QWidget* owner, const std::function<void(int)>& uploadedProduct)
@@ -32,7 +27,7 @@ void RunCommunicationSession(int commandId, HImageModel& model, const CommSessio
     dialog->SetUploadedProductHandler(uploadedProduct);
     dialog->OnInitDialog();
     dialog->show();
-    HLOG(4, "[%s]%03d", "SendMessage", kDlgBaseEventMessage);
+    HLOG(4, "[%s]%03d", "SendMessage", UM_DLGBASE_EVENT);
     dialog->OnEventMessage(request);
     dialog->DestroyWindow();
 }

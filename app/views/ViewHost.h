@@ -9,7 +9,6 @@ inline constexpr int UM_VIEW_SHOW = 0x4FB;
 inline constexpr int UM_TREE_LABEL = 0x4FC;
 inline constexpr int UM_TREE_SELECT = 0x4FD;
 inline constexpr int UM_TREE_REBUILD = 0x4FE;
-inline constexpr int UM_UPLOADED_PRODUCT = 0x500;
 
 // The notice of UM_TREE_LABEL: a channel whose enable changed. The frame acts on kind 7 only.
 struct ChannelNotice {

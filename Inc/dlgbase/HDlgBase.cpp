@@ -2,6 +2,7 @@
 
 #include "HDlgBaseThread.h"
 #include "HLogPrint.h"
+#include "StringFormat.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -150,7 +151,7 @@ void HDlgBase::LogPrint(int level, const char* sourceFile, int line, const char*
 {
     va_list args;
     va_start(args, format);
-    const std::string message = HLogPrint::FormatV(format, args);
+    const std::string message = StringFormatV(format, args);
     va_end(args);
     HLogPrint::Output(level, m_nLogId, sourceFile, line, m_strLogName + message);
 }

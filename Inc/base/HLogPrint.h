@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdarg>
 #include <functional>
 #include <string>
 
@@ -20,8 +19,6 @@ public:
     static void Print(int level, int logId, const char* sourceFile, int line, const char* format, ...)
         __attribute__((format(printf, 5, 6)));
     static void Output(int level, int logId, const char* sourceFile, int line, const std::string& text);
-
-    static std::string FormatV(const char* format, va_list args);
 
     // Installs a receiver for the formatted lines; an empty sink restores discarding.
     static void SetSink(Sink sink);

@@ -1,6 +1,7 @@
 #include "HLogPrint.h"
 
 #include "IniFile.h"
+#include "StringFormat.h"
 
 #include <array>
 #include <atomic>
@@ -66,25 +67,11 @@ void HLogPrint::Term()
     g_lock.reset();
 }
 
-std::string HLogPrint::FormatV(const char* format, va_list args)
-{
-    va_list measure;
-    va_copy(measure, args);
-    const int length = std::vsnprintf(nullptr, 0, format, measure);
-    va_end(measure);
-    if (length <= 0)
-        return {};
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    std::vsnprintf(text.data(), text.size(), format, args);
-    text.resize(static_cast<size_t>(length));
-    return text;
-}
-
 void HLogPrint::Print(int level, int logId, const char* sourceFile, int line, const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    const std::string text = FormatV(format, args);
+    const std::string text = StringFormatV(format, args);
     va_end(args);
     Output(level, logId, sourceFile, line, text);
 }
