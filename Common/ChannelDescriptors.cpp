@@ -2,10 +2,9 @@
 
 #include "HChannelEntry.h"
 #include "HChannelFieldAccessor.h"
+#include "ImageMap.h"
 
 namespace {
-
-constexpr int kNameCharacters = 12;
 
 constexpr HFieldDesc Bits(int byte, int bit, int width, int defaultValue = 0)
 {
@@ -28,7 +27,7 @@ constexpr HFieldDesc Frequency(int byte)
 
 constexpr HFieldDesc Name(std::uint8_t fillCode)
 {
-    return HFieldDesc{.byteOffset = 1, .width = kNameCharacters, .defaultText = "", .fillCode = fillCode};
+    return HFieldDesc{.byteOffset = 1, .width = ImageMap::kNameLength, .defaultText = "", .fillCode = fillCode};
 }
 
 // The record of a USA, INTL or CANADA channel differs between the groups only in the enable bit

@@ -4,8 +4,11 @@
 #include "ChannelGroup.h"
 #include "ChannelTexts.h"
 #include "HATISParams.h"
+#include "HAvailableChannelParams.h"
 #include "HChannelFieldAccessor.h"
 #include "HExpChannelParams.h"
+#include "HSameCodeParams.h"
+#include "ImageMap.h"
 #include "StringFormat.h"
 
 #include <algorithm>
@@ -54,19 +57,20 @@ struct MarineGroupDefaults {
 
 // clang-format off
 const std::array<MarineGroupDefaults, 3> kMarineGroups{{
-    {kGroupUsa, 2, 6, 0x0101, 0x0061, 0x0127, 0x01C0,
+    {kGroupUsa, 2, 6, ImageMap::kUsaDuplexBitmap, ImageMap::kUsaScanBitmap, ImageMap::kUsaNibbles, ImageMap::kUsaNames,
      {"01", "02", "03", "04", "04A", "05", "07", "18", "19", "21", "22", "23", "60", "61",
       "62", "62A", "63", "64", "65", "66", "78", "79", "80", "81", "82", "83", "87", "88"},
      {{"13", kPowerUp}, {"67", kPowerUp}, {"15", kPowerTxInhibit}, {"70", kPowerTxInhibit},
       {"17", kPowerLow}, {"75", kPowerLow}, {"76", kPowerLow}, {"77", kPowerLow}},
      {"20", "24", "25", "26", "27", "28", "84", "85", "86", "87", "88"}},
-    {kGroupIntl, 1, 4, 0x010C, 0x006C, 0x0164, 0x07E5,
+    {kGroupIntl, 1, 4, ImageMap::kIntlDuplexBitmap, ImageMap::kIntlScanBitmap, ImageMap::kIntlNibbles, ImageMap::kIntlNames,
      {"01A", "03A", "04A", "05A", "07A", "18A", "19A", "20A", "21A", "22A", "23A", "61A", "62A",
       "63A", "64A", "65A", "66A", "78A", "79A", "80A", "81A", "82A", "83A", "87A", "88A"},
      {{"15", kPowerLow}, {"17", kPowerLow}, {"75", kPowerLow}, {"76", kPowerLow}, {"70", kPowerTxInhibit}},
      {"01", "02", "03", "04", "05", "07", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27",
       "28", "60", "61", "62", "63", "64", "65", "66", "78", "79", "80", "81", "82", "83", "84", "85", "86"}},
-    {kGroupCanada, 0, 2, 0x0117, 0x0077, 0x018D, 0x0C02,
+    {kGroupCanada, 0, 2, ImageMap::kCanadaDuplexBitmap, ImageMap::kCanadaScanBitmap, ImageMap::kCanadaNibbles,
+     ImageMap::kCanadaNames,
      {"01A", "03A", "04", "05", "07", "18", "19", "20A", "21", "22", "23A", "61", "62", "63",
       "65", "66", "78", "79", "80", "81", "82", "87A", "88A"},
      {{"13", kPowerUp}, {"15", kPowerLow}, {"17", kPowerLow}, {"20", kPowerLow}, {"66A", kPowerLow},
@@ -84,12 +88,8 @@ const std::vector<std::pair<std::string_view, std::string_view>> kMarineNames{
 constexpr std::string_view kNibbleChannel = "88A";
 constexpr int kNibbleChannelValue = 15;
 
-constexpr int kMarineRecords = 0x2080;
-constexpr int kExpRecords = 0x2310;
-constexpr int kWeatherRecords = 0x2480;
-constexpr int kRecordSize = 8;
-constexpr int kNameRecordSize = 13;
-constexpr int kNameLength = 12;
+using ImageMap::kChannelRecordSize;
+using ImageMap::kNameRecordSize;
 
 // Bits of a channel record that no field covers: byte 0 bits 3, 6 and 7, byte 1 bit 1, and the
 // top four bits of the display word.
@@ -105,9 +105,6 @@ constexpr std::uint8_t kExpEnabledByte0 = 0xEF;
 constexpr std::uint8_t kExpDisabledByte0 = 0xC8;
 constexpr std::uint8_t kExpByte1 = 0x03;
 constexpr int kExpFrequencyHz = 156000000;
-constexpr int kExpDuplexBitmap = 0x0122;
-constexpr int kExpScanBitmap = 0x0082;
-constexpr int kExpNameRecords = 0x05DD;
 constexpr int kExpBitmapBytes = 5;
 
 // Weather: enabled, power code 3 ("TX INH"), no duplex permission, numbered 01 to 10.
@@ -116,42 +113,43 @@ constexpr std::uint8_t kWeatherByte1 = 0xFE;
 constexpr std::array<int, 10> kWeatherFrequenciesHz{
     162550000, 162400000, 162475000, 162425000, 162450000, 162500000, 162525000, 161650000, 161775000, 163275000,
 };
-constexpr int kWeatherScanBitmap = 0x0087;
 constexpr std::array<std::uint8_t, 2> kWeatherScanBits{0xFF, 0x03};  // none in scan memory
 
 constexpr int kMarineBitmapBytes = 11;
 
 // Group and common settings of the SV62A image.
+// clang-format off
 constexpr std::pair<int, std::uint8_t> kSettingBytes[] = {
-    {0x00, 0x01}, {0x01, 0x06},              // header
-    {0x04, 0x00}, {0x05, 0x09},              // product number: SV62A
-    {0x07, 0x7F},                            // selection flag (bit 7) off
-    {0x08, 20},                              // current channel: USA "16"
-    {0x14, 20},   {0x15, 20},   {0x16, 20},  // priority channel of USA, INTL, CANADA: "16"
-    {0x18, 0x08},                            // weather flag on
-    {0x2F, 0x20},                            // common flag on
-    {0x30, 0x02},                            // common value 2
-    {0x31, 0x04},                            // current group USA, scan resume time 1 second
-    {0x34, 0x0F},                            // USA, INTL, CANADA and WX enabled, EXP disabled
-    {0x35, 0xFF},                            // TX TOT and status icon on in every group
-    {0x36, 0x0F},                            // ATIS usable in no group
+    {ImageMap::kHeader, 0x01}, {ImageMap::kHeader + 1, 0x06},
+    {ImageMap::kProductNumber, 0x00}, {ImageMap::kProductNumber + 1, 0x09},  // SV62A
+    {ImageMap::kSelectionFlag, 0x7F},     // selection flag (bit 7) off
+    {ImageMap::kCurrentChannel, 20},      // USA "16"
+    {ImageMap::kPriorityChannels, 20},    // priority channel of USA, INTL, CANADA: "16"
+    {ImageMap::kPriorityChannels + 1, 20},
+    {ImageMap::kPriorityChannels + 2, 20},
+    {ImageMap::kWeatherFlag, 0x08},       // on
+    {ImageMap::kCommonFlag, 0x20},        // on
+    {ImageMap::kCommonValue, 0x02},       // 2
+    {ImageMap::kCurrentGroup, 0x04},      // USA, scan resume time 1 second
+    {ImageMap::kGroupEnables, 0x0F},      // USA, INTL, CANADA and WX enabled, EXP disabled
+    {ImageMap::kGroupSwitches, 0xFF},     // TX TOT and status icon on in every group
+    {ImageMap::kAtisGroups, 0x0F},        // ATIS usable in no group
 };
+// clang-format on
 
 // Where the SV62B image differs: its product number, and WX disabled.
-constexpr std::pair<int, std::uint8_t> k62BDifferences[] = {{0x05, 0x07}, {0x34, 0x8F}};
+constexpr std::pair<int, std::uint8_t> k62BDifferences[] = {{ImageMap::kProductNumber + 1, 0x07},
+                                                            {ImageMap::kGroupEnables, 0x8F}};
 
-constexpr int kSameCodes = 0x37;
-constexpr int kSameCodesLength = 36;
-constexpr int kStoredPresets = 0x89;
-constexpr int kStoredPresetsLength = 60;
+constexpr int kSameCodesLength = HSameCodeParams::kCodeCount * ImageMap::kSameCodeLength;
+constexpr int kStoredPresetsLength = HAvailableChannelParams::kMarineGroupCount *
+    HAvailableChannelParams::kStoredPresetCount * 2;  // 16-bit codes
 
 // The ATIS block bytes before the code are not interpreted here; these values give the block
 // checksum 0x1282 that the images carry. The code itself (0x1131..0x1135) is 0000000000.
-constexpr int kAtisFiller = 0x1100;
-constexpr int kAtisFillerLength = 49;
+constexpr int kAtisFillerLength = ImageMap::kAtisCode - ImageMap::kAtisBlock;
 constexpr std::uint8_t kAtisFillerByte = 0x60;
 constexpr std::uint8_t kAtisFillerLastByte = 0x82;
-constexpr int kAtisChecksum = 0x02;
 
 void PutWord(RadioImage& image, int offset, int value)
 {
@@ -183,7 +181,7 @@ void PutRecord(RadioImage& image, int offset, std::uint8_t byte0, std::uint8_t b
 void PutName(RadioImage& image, int offset, std::string_view name)
 {
     image[offset] = static_cast<std::uint8_t>(name.size());
-    for (int position = 0; position < kNameLength; ++position) {
+    for (int position = 0; position < ImageMap::kNameLength; ++position) {
         const bool inName = position < static_cast<int>(name.size());
         image[offset + 1 + position] = inName ? static_cast<std::uint8_t>(kChannelAlphabet.find(name[position]))
                                               : kChannelSpaceCode;
@@ -241,7 +239,7 @@ void PutMarineRecords(RadioImage& image)
         const std::string_view channel = kMarineChannels[index];
         const bool duplexPermitted = !HasSuffixA(channel);
         const int txHz = MarineTxHz(channel);
-        PutRecord(image, kMarineRecords + kRecordSize * index, kMarineByte0,
+        PutRecord(image, ImageMap::kMarineRecords + kChannelRecordSize * index, kMarineByte0,
                   duplexPermitted ? kMarineByte1 | kDuplexPermitted : kMarineByte1, DisplayTextToCode(channel, false),
                   txHz, duplexPermitted ? txHz + kDuplexOffsetHz : txHz);
     }
@@ -253,7 +251,7 @@ void PutMarineGroup(RadioImage& image, const MarineGroupDefaults& group)
     Fill(image, group.scanBitmap, kMarineBitmapBytes, 0xFF);
     for (int index = 0; index < static_cast<int>(kMarineChannels.size()); ++index) {
         const std::string_view channel = kMarineChannels[index];
-        const int record = kMarineRecords + kRecordSize * index;
+        const int record = ImageMap::kMarineRecords + kChannelRecordSize * index;
         if (!Contains(group.disabled, channel))
             image[record] |= static_cast<std::uint8_t>(1u << group.enableBit);
         image[record + 1] |= static_cast<std::uint8_t>(PowerOf(group, channel) << group.powerShift);
@@ -270,12 +268,13 @@ void PutExpChannels(RadioImage& image)
 {
     for (int index = 0; index < kExpChannelCount; ++index) {
         const int displayCode = DisplayTextToCode(StringFormat("%03d", index + 1), true);
-        PutRecord(image, kExpRecords + kRecordSize * index, index == 0 ? kExpEnabledByte0 : kExpDisabledByte0,
-                  kExpByte1, displayCode, kExpFrequencyHz, kExpFrequencyHz);
-        PutName(image, kExpNameRecords + kNameRecordSize * index, {});
+        PutRecord(image, ImageMap::kExpRecords + kChannelRecordSize * index,
+                  index == 0 ? kExpEnabledByte0 : kExpDisabledByte0, kExpByte1, displayCode, kExpFrequencyHz,
+                  kExpFrequencyHz);
+        PutName(image, ImageMap::kExpNames + kNameRecordSize * index, {});
     }
-    Fill(image, kExpDuplexBitmap, kExpBitmapBytes, 0xFF);
-    Fill(image, kExpScanBitmap, kExpBitmapBytes, 0xFF);
+    Fill(image, ImageMap::kExpDuplexBitmap, kExpBitmapBytes, 0xFF);
+    Fill(image, ImageMap::kExpScanBitmap, kExpBitmapBytes, 0xFF);
 }
 
 void PutWeatherChannels(RadioImage& image)
@@ -283,19 +282,20 @@ void PutWeatherChannels(RadioImage& image)
     for (int index = 0; index < static_cast<int>(kWeatherFrequenciesHz.size()); ++index) {
         const int displayCode = DisplayTextToCode(StringFormat("%02d", index + 1), false);
         const int hz = kWeatherFrequenciesHz[index];
-        PutRecord(image, kWeatherRecords + kRecordSize * index, kWeatherByte0, kWeatherByte1, displayCode, hz, hz);
+        PutRecord(image, ImageMap::kWeatherRecords + kChannelRecordSize * index, kWeatherByte0, kWeatherByte1,
+                  displayCode, hz, hz);
     }
-    std::copy(kWeatherScanBits.begin(), kWeatherScanBits.end(), image.begin() + kWeatherScanBitmap);
+    std::copy(kWeatherScanBits.begin(), kWeatherScanBits.end(), image.begin() + ImageMap::kWeatherScanBitmap);
 }
 
 void PutSettings(RadioImage& image)
 {
     for (const auto& [offset, value] : kSettingBytes)
         image[offset] = value;
-    Fill(image, kSameCodes, kSameCodesLength, '0');
-    Fill(image, kStoredPresets, kStoredPresetsLength, 0xFF);  // no stored presets
-    Fill(image, kAtisFiller, kAtisFillerLength - 1, kAtisFillerByte);
-    image[kAtisFiller + kAtisFillerLength - 1] = kAtisFillerLastByte;
+    Fill(image, ImageMap::kSameCodes, kSameCodesLength, '0');
+    Fill(image, ImageMap::kStoredPresets, kStoredPresetsLength, 0xFF);  // no stored presets
+    Fill(image, ImageMap::kAtisBlock, kAtisFillerLength - 1, kAtisFillerByte);
+    image[ImageMap::kAtisCode - 1] = kAtisFillerLastByte;
 }
 
 RadioImage Build62AImage()
@@ -309,7 +309,7 @@ RadioImage Build62AImage()
         PutMarineGroup(image, group);
     PutExpChannels(image);
     PutWeatherChannels(image);
-    PutWord(image, kAtisChecksum, HATISParams::BlockChecksum(image));
+    PutWord(image, ImageMap::kAtisChecksum, HATISParams::BlockChecksum(image));
     return image;
 }
 

@@ -1,6 +1,7 @@
 #include "HATISParams.h"
 
 #include "HRecordFieldAccessor.h"
+#include "ImageMap.h"
 #include "StringFormat.h"
 
 #include <numeric>
@@ -8,20 +9,15 @@
 namespace {
 
 constexpr std::array<HFieldDesc, HATISParams::kFieldCount> kAtisFields{{
-    {.byteOffset = 0x36, .bitOffset = 7, .width = 1, .defaultValue = 1},
-    {.byteOffset = 0x36, .bitOffset = 6, .width = 1, .defaultValue = 1},
-    {.byteOffset = 0x36, .bitOffset = 5, .width = 1, .defaultValue = 1},
-    {.byteOffset = 0x36, .bitOffset = 4, .width = 1, .defaultValue = 1},
-    {.byteOffset = 0x02, .bitOffset = 0, .width = 16, .defaultValue = 0},
+    {.byteOffset = ImageMap::kAtisGroups, .bitOffset = 7, .width = 1, .defaultValue = 1},
+    {.byteOffset = ImageMap::kAtisGroups, .bitOffset = 6, .width = 1, .defaultValue = 1},
+    {.byteOffset = ImageMap::kAtisGroups, .bitOffset = 5, .width = 1, .defaultValue = 1},
+    {.byteOffset = ImageMap::kAtisGroups, .bitOffset = 4, .width = 1, .defaultValue = 1},
+    {.byteOffset = ImageMap::kAtisChecksum, .bitOffset = 0, .width = 16, .defaultValue = 0},
 }};
 
 // One byte per pair of code digits, held as a number 0..99.
 constexpr HFieldDesc kCodeByte{.byteOffset = 0, .bitOffset = 0, .width = 8, .defaultValue = 0};
-constexpr int kCodeStart = 0x1131;
-
-// The checksum covers the block's undecoded bytes and the code itself.
-constexpr std::size_t kChecksumFirst = 0x1100;
-constexpr std::size_t kChecksumLast = 0x1135;
 
 // Characters 2k and 2k + 1 of the code as one decimal number; a non-digit or the end of the text
 // ends the number.
@@ -45,7 +41,7 @@ HATISParams::HATISParams() : m_values(kAtisFields) {}
 void HATISParams::Decode(const RadioImage& image)
 {
     m_values.Decode(image);
-    HRecordFieldAccessor accessor(&kCodeByte, 1, image, kCodeStart, 1);
+    HRecordFieldAccessor accessor(&kCodeByte, 1, image, ImageMap::kAtisCode, 1);
     m_code.clear();
     for (int k = 0; k < kCodeBytes; ++k) {
         accessor.SelectRecord(k);
@@ -56,7 +52,7 @@ void HATISParams::Decode(const RadioImage& image)
 
 void HATISParams::Encode(RadioImage& image)
 {
-    HRecordFieldAccessor accessor(&kCodeByte, 1, image, kCodeStart, 1);
+    HRecordFieldAccessor accessor(&kCodeByte, 1, image, ImageMap::kAtisCode, 1);
     for (int k = 0; k < kCodeBytes; ++k) {
         m_codeDigits[k] = CodePairValue(m_code, k);
         accessor.SelectRecord(k);
@@ -68,7 +64,8 @@ void HATISParams::Encode(RadioImage& image)
 
 std::uint16_t HATISParams::BlockChecksum(const RadioImage& image)
 {
-    const auto first = image.begin() + kChecksumFirst;
-    const auto last = image.begin() + kChecksumLast + 1;
+    // The checksum covers the block's undecoded bytes and the code itself.
+    const auto first = image.begin() + ImageMap::kAtisBlock;
+    const auto last = image.begin() + ImageMap::kAtisBlockEnd;
     return static_cast<std::uint16_t>(std::accumulate(first, last, 0));
 }

@@ -4,6 +4,7 @@
 #include "HLogPrint.h"
 #include "HRecordFieldAccessor.h"
 #include "HWXChannelParams.h"
+#include "ImageMap.h"
 #include "ImageModel.h"
 
 #include <algorithm>
@@ -23,34 +24,33 @@ constexpr HFieldDesc Byte(int byteOffset, int defaultValue)
 constexpr int kInverted = 1;
 
 constexpr std::array<HFieldDesc, HAvailableChannelParams::kFieldCount> kAvailableFields{{
-    Flag(0x34, 6, 1, kInverted),  // USA enabled
-    Flag(0x34, 5, 1, kInverted),  // INTL enabled
-    Flag(0x34, 4, 1, kInverted),  // CANADA enabled
-    Flag(0x34, 3, 1, kInverted),  // EXP enabled
-    Flag(0x34, 7, 1, kInverted),  // WX enabled
-    Flag(0x18, 3, 1),             // weather flag
-    Flag(0x35, 3, 1),             // TX TOT USA, INTL, CANADA, EXP
-    Flag(0x35, 2, 1),
-    Flag(0x35, 1, 1),
-    Flag(0x35, 0, 1),
-    Byte(0x14, 20),  // priority channel USA, INTL, CANADA
-    Byte(0x15, 20),
-    Byte(0x16, 20),
-    Flag(0x35, 7, 1),  // status icon USA, INTL, CANADA, EXP
-    Flag(0x35, 6, 1),
-    Flag(0x35, 5, 1),
-    Flag(0x35, 4, 1),
-    {.byteOffset = 0x31, .bitOffset = 0, .width = 2, .defaultValue = 0},  // current group
-    Flag(0x31, 4, 0),                                                     // priority flag
-    Flag(0x19, 7, 0),                                                     // group flags A, B, C
-    Flag(0x19, 6, 0),
-    Flag(0x19, 3, 0),
-    {.byteOffset = 0x07, .bitOffset = 7, .width = 1, .defaultValue = 0, .readOnly = 1},
+    Flag(ImageMap::kGroupEnables, 6, 1, kInverted),  // USA enabled
+    Flag(ImageMap::kGroupEnables, 5, 1, kInverted),  // INTL enabled
+    Flag(ImageMap::kGroupEnables, 4, 1, kInverted),  // CANADA enabled
+    Flag(ImageMap::kGroupEnables, 3, 1, kInverted),  // EXP enabled
+    Flag(ImageMap::kGroupEnables, 7, 1, kInverted),  // WX enabled
+    Flag(ImageMap::kWeatherFlag, 3, 1),
+    Flag(ImageMap::kGroupSwitches, 3, 1),  // TX TOT USA, INTL, CANADA, EXP
+    Flag(ImageMap::kGroupSwitches, 2, 1),
+    Flag(ImageMap::kGroupSwitches, 1, 1),
+    Flag(ImageMap::kGroupSwitches, 0, 1),
+    Byte(ImageMap::kPriorityChannels, 20),  // priority channel USA, INTL, CANADA
+    Byte(ImageMap::kPriorityChannels + 1, 20),
+    Byte(ImageMap::kPriorityChannels + 2, 20),
+    Flag(ImageMap::kGroupSwitches, 7, 1),  // status icon USA, INTL, CANADA, EXP
+    Flag(ImageMap::kGroupSwitches, 6, 1),
+    Flag(ImageMap::kGroupSwitches, 5, 1),
+    Flag(ImageMap::kGroupSwitches, 4, 1),
+    {.byteOffset = ImageMap::kCurrentGroup, .bitOffset = 0, .width = 2, .defaultValue = 0},
+    Flag(ImageMap::kCurrentGroup, 4, 0),  // priority flag
+    Flag(ImageMap::kGroupFlags, 7, 0),    // group flags A, B, C
+    Flag(ImageMap::kGroupFlags, 6, 0),
+    Flag(ImageMap::kGroupFlags, 3, 0),
+    ImageMap::kSelectionFlagField,
 }};
 
 // Ten stored presets per marine group, USA first, 16 bits each.
-constexpr HFieldDesc kStoredPreset{.byteOffset = 0, .bitOffset = 0, .width = 16, .defaultValue = 0xFFFF};
-constexpr int kStoredPresetStart = 0x89;
+constexpr HFieldDesc kStoredPreset{.byteOffset = 0, .bitOffset = 0, .width = 16, .defaultValue = ImageMap::kNoPreset};
 
 // Channel codes: the group's own marine channels, then EXP, then (after a gap) weather.
 constexpr int kExpCodeBase = 82;
@@ -146,7 +146,7 @@ void HAvailableChannelParams::ReadPresetLists(const RadioImage& image)
 {
     const int fixed1 = m_model.FixPresetSet1;
     const int fixed2 = m_model.FixPresetSet2;
-    HRecordFieldAccessor accessor(&kStoredPreset, 1, image, kStoredPresetStart, 2);
+    HRecordFieldAccessor accessor(&kStoredPreset, 1, image, ImageMap::kStoredPresets, 2);
     for (int group = 0; group < kMarineGroupCount; ++group) {
         std::vector<int>& list = m_presets[group];
         list = {fixed1, fixed2};
@@ -182,7 +182,7 @@ void HAvailableChannelParams::BuildPresetTexts()
 
 void HAvailableChannelParams::EncodePresets(RadioImage& image)
 {
-    HRecordFieldAccessor accessor(&kStoredPreset, 1, image, kStoredPresetStart, 2);
+    HRecordFieldAccessor accessor(&kStoredPreset, 1, image, ImageMap::kStoredPresets, 2);
     for (int group = 0; group < kMarineGroupCount; ++group) {
         std::vector<int>& list = m_presets[group];
         for (std::size_t entry = kFixedPresetCount; entry < list.size(); ++entry) {

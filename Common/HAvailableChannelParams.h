@@ -2,6 +2,7 @@
 
 #include "HChoiceDesc.h"
 #include "HFieldValues.h"
+#include "ImageMap.h"
 #include "RadioImage.h"
 
 #include <array>
@@ -51,7 +52,7 @@ public:
     static constexpr int kFixedPresetCount = 2;  // Set1 and Set2 head every list
     static constexpr int kComboCount = 11;       // combo n shows field kUsaTxTot + n
     static constexpr int kNoPriorityChannel = 255;
-    static constexpr int kNoPreset = 0xFFFF;
+    static constexpr int kNoPreset = ImageMap::kNoPreset;
 
     explicit HAvailableChannelParams(HImageModel& model);
 

@@ -1,17 +1,18 @@
 #include "HCanadaChannelParams.h"
 
 #include "ChannelDescriptors.h"
+#include "ImageMap.h"
 
 namespace {
 
 constexpr HChannelTableLayout kCanadaLayout{
     .groupCode = kGroupCanada,
     .channelCount = kMarineChannelCount,
-    .recordStart = 0x2080,
-    .duplexStart = 0x0117,
-    .scanStart = 0x0077,
-    .nibbleStart = 0x018D,
-    .nameStart = 0x0C02,
+    .recordStart = ImageMap::kMarineRecords,
+    .duplexStart = ImageMap::kCanadaDuplexBitmap,
+    .scanStart = ImageMap::kCanadaScanBitmap,
+    .nibbleStart = ImageMap::kCanadaNibbles,
+    .nameStart = ImageMap::kCanadaNames,
     .decodeDescs = kCanadaChannelDescs,
     .encodeDescs = kCanadaChannelDescs,
 };

@@ -2,13 +2,12 @@
 
 #include "ChannelTexts.h"
 #include "HChannelParams.h"
+#include "ImageMap.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace {
-
-constexpr int kNameCharacters = 12;
 
 constexpr HChannelFieldMap kChannelFieldMap{
     ChannelField::Enable,      ChannelField::TxPower,     ChannelField::DuplexPermission,
@@ -167,7 +166,7 @@ void HChannelEntryBase::DecodeName(const HChannelFieldAccessor& accessor)
 void HChannelEntryBase::EncodeName(HChannelFieldAccessor& accessor) const
 {
     // The length byte counts what the record can hold, so it never claims more than is stored.
-    const int storedLength = std::min(static_cast<int>(m_name.size()), kNameCharacters);
+    const int storedLength = std::min(static_cast<int>(m_name.size()), ImageMap::kNameLength);
     accessor.SetValue(m_map->nameLength, storedLength);
     accessor.SetString(m_map->count, m_name);
 }

@@ -2,6 +2,7 @@
 
 #include "ChannelTexts.h"
 #include "HChannelFieldAccessor.h"
+#include "ImageMap.h"
 #include "StringFormat.h"
 
 #include <algorithm>
@@ -9,16 +10,14 @@
 
 namespace {
 
-constexpr int kRecordBytes = 8;
-constexpr int kNameRecordBytes = 13;
 constexpr int kNibbleBits = 4;
 
 // The radio's own state: its current channel group and its current channel within that group.
 constexpr int kCurrentGroupDesc = 0;
 constexpr int kCurrentChannelIndexDesc = 1;
 constexpr std::array<HFieldDesc, 2> kRadioStateDescs{{
-    {.byteOffset = 0x0031, .bitOffset = 0, .width = 2, .defaultValue = 4, .readOnly = 1},
-    {.byteOffset = 0x0008, .bitOffset = 0, .width = 8, .defaultValue = kNoSelectedChannel},
+    {.byteOffset = ImageMap::kCurrentGroup, .bitOffset = 0, .width = 2, .defaultValue = 4, .readOnly = 1},
+    {.byteOffset = ImageMap::kCurrentChannel, .bitOffset = 0, .width = 8, .defaultValue = kNoSelectedChannel},
 }};
 
 using Entry = HChannelEntryBase;
@@ -38,7 +37,7 @@ struct AreaPass {
 std::array<AreaPass, 5> AreaPasses(const HChannelTableLayout& layout)
 {
     return {{
-        {layout.recordStart, kRecordBytes, 0, [](Entry& e, const Accessor& a) { e.DecodeRecord(a); },
+        {layout.recordStart, ImageMap::kChannelRecordSize, 0, [](Entry& e, const Accessor& a) { e.DecodeRecord(a); },
          [](Entry& e, Accessor& a) { e.EncodeRecord(a); }},
         {layout.duplexStart, 0, 1, [](Entry& e, const Accessor& a) { e.DecodeDuplex(a); },
          [](Entry& e, Accessor& a) { e.EncodeDuplex(a); }},
@@ -46,7 +45,7 @@ std::array<AreaPass, 5> AreaPasses(const HChannelTableLayout& layout)
          [](Entry& e, Accessor& a) { e.EncodeScanMemory(a); }},
         {layout.nibbleStart, 0, kNibbleBits, [](Entry& e, const Accessor& a) { e.DecodeAuxNibble(a); },
          [](Entry& e, Accessor& a) { e.EncodeAuxNibble(a); }},
-        {layout.nameStart, kNameRecordBytes, 0, [](Entry& e, const Accessor& a) { e.DecodeName(a); },
+        {layout.nameStart, ImageMap::kNameRecordSize, 0, [](Entry& e, const Accessor& a) { e.DecodeName(a); },
          [](Entry& e, Accessor& a) { e.EncodeName(a); }},
     }};
 }

@@ -1,12 +1,14 @@
 #include "HCommonParams.h"
 
+#include "ImageMap.h"
+
 namespace {
 
 constexpr std::array<HFieldDesc, HCommonParams::kFieldCount> kCommonFields{{
-    {.byteOffset = 0x31, .bitOffset = 2, .width = 2, .defaultValue = 1},
-    {.byteOffset = 0x2F, .bitOffset = 5, .width = 1, .defaultValue = 1},
-    {.byteOffset = 0x30, .bitOffset = 0, .width = 3, .defaultValue = 2},
-    {.byteOffset = 0x31, .bitOffset = 0, .width = 2, .defaultValue = 0},
+    {.byteOffset = ImageMap::kCurrentGroup, .bitOffset = 2, .width = 2, .defaultValue = 1},  // scan resume time
+    {.byteOffset = ImageMap::kCommonFlag, .bitOffset = 5, .width = 1, .defaultValue = 1},
+    {.byteOffset = ImageMap::kCommonValue, .bitOffset = 0, .width = 3, .defaultValue = 2},
+    {.byteOffset = ImageMap::kCurrentGroup, .bitOffset = 0, .width = 2, .defaultValue = 0},
 }};
 
 // The list shows (start + step * i) / 10 for entry i after "OFF": 1, 2 and 3 seconds.

@@ -1,13 +1,14 @@
 #include "HDSCParams.h"
 
 #include "HRecordFieldAccessor.h"
+#include "ImageMap.h"
 #include "StringFormat.h"
 
 namespace {
 
 constexpr std::array<HFieldDesc, HDSCParams::kFieldCount> kDscFields{{
-    {.byteOffset = 0x1140, .bitOffset = 0, .width = 8, .defaultValue = 0},
-    {.byteOffset = 0x07, .bitOffset = 7, .width = 1, .defaultValue = 0, .readOnly = 1},
+    {.byteOffset = ImageMap::kDscRemaining, .bitOffset = 0, .width = 8, .defaultValue = 0},
+    ImageMap::kSelectionFlagField,
 }};
 
 // Each MMSI byte holds two digits, the first one in the high nibble.
@@ -15,7 +16,6 @@ constexpr HFieldDesc kMmsiNibbleFields[] = {
     {.byteOffset = 0, .bitOffset = 4, .width = 4, .defaultValue = 0},
     {.byteOffset = 0, .bitOffset = 0, .width = 4, .defaultValue = 0},
 };
-constexpr int kMmsiStart = 0x1141;
 constexpr int kMmsiBytes = HDSCParams::kMmsiNibbles / 2;
 constexpr std::size_t kMmsiDigits = 9;
 constexpr std::size_t kMmsiTextLength = HDSCParams::kMmsiNibbles;
@@ -39,7 +39,7 @@ void HDSCParams::SetMMSI(const std::string& mmsi)
 void HDSCParams::Decode(const RadioImage& image)
 {
     m_values.Decode(image);
-    HRecordFieldAccessor accessor(kMmsiNibbleFields, 2, image, kMmsiStart, 1);
+    HRecordFieldAccessor accessor(kMmsiNibbleFields, 2, image, ImageMap::kMmsi, 1);
     m_mmsi.clear();
     for (int k = 0; k < kMmsiBytes; ++k) {
         accessor.SelectRecord(k);
@@ -55,7 +55,7 @@ void HDSCParams::Encode(RadioImage& image)
 {
     m_values.Encode(image);
     m_mmsi.resize(kMmsiTextLength, '0');
-    HRecordFieldAccessor accessor(kMmsiNibbleFields, 2, image, kMmsiStart, 1);
+    HRecordFieldAccessor accessor(kMmsiNibbleFields, 2, image, ImageMap::kMmsi, 1);
     for (int k = 0; k < kMmsiBytes; ++k) {
         m_mmsiDigits[2 * k] = DigitValue(m_mmsi[2 * k]);
         m_mmsiDigits[2 * k + 1] = DigitValue(m_mmsi[2 * k + 1]);

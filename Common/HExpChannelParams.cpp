@@ -1,17 +1,18 @@
 #include "HExpChannelParams.h"
 
 #include "ChannelDescriptors.h"
+#include "ImageMap.h"
 
 namespace {
 
 constexpr HChannelTableLayout kExpLayout{
     .groupCode = kGroupExp,
     .channelCount = kExpChannelCount,
-    .recordStart = 0x2310,
-    .duplexStart = 0x0122,
-    .scanStart = 0x0082,
-    .nibbleStart = 0x0150,
-    .nameStart = 0x05DD,
+    .recordStart = ImageMap::kExpRecords,
+    .duplexStart = ImageMap::kExpDuplexBitmap,
+    .scanStart = ImageMap::kExpScanBitmap,
+    .nibbleStart = ImageMap::kExpNibbles,
+    .nameStart = ImageMap::kExpNames,
     .decodeDescs = kExpChannelDecodeDescs,
     .encodeDescs = kExpChannelEncodeDescs,
 };

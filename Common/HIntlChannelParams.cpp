@@ -1,17 +1,18 @@
 #include "HIntlChannelParams.h"
 
 #include "ChannelDescriptors.h"
+#include "ImageMap.h"
 
 namespace {
 
 constexpr HChannelTableLayout kIntlLayout{
     .groupCode = kGroupIntl,
     .channelCount = kMarineChannelCount,
-    .recordStart = 0x2080,
-    .duplexStart = 0x010C,
-    .scanStart = 0x006C,
-    .nibbleStart = 0x0164,
-    .nameStart = 0x07E5,
+    .recordStart = ImageMap::kMarineRecords,
+    .duplexStart = ImageMap::kIntlDuplexBitmap,
+    .scanStart = ImageMap::kIntlScanBitmap,
+    .nibbleStart = ImageMap::kIntlNibbles,
+    .nameStart = ImageMap::kIntlNames,
     .decodeDescs = kIntlChannelDescs,
     .encodeDescs = kIntlChannelDescs,
 };

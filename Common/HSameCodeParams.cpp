@@ -1,15 +1,16 @@
 #include "HSameCodeParams.h"
 
 #include "HDigitFieldAccessor.h"
+#include "ImageMap.h"
 
 namespace {
 
 constexpr int kCodeFieldCount = HSameCodeParams::kCodeCount;
 constexpr int kSelectionFlagField = kCodeFieldCount;
 
-constexpr HFieldDesc CodeField(int byteOffset)
+constexpr HFieldDesc CodeField(int index)
 {
-    return {.byteOffset = byteOffset,
+    return {.byteOffset = ImageMap::kSameCodes + index * ImageMap::kSameCodeLength,
             .bitOffset = 0,
             .width = HSameCodeParams::kCodeLength,
             .defaultValue = 0,
@@ -18,13 +19,7 @@ constexpr HFieldDesc CodeField(int byteOffset)
 }
 
 constexpr HFieldDesc kSameFields[] = {
-    CodeField(0x37),
-    CodeField(0x3D),
-    CodeField(0x43),
-    CodeField(0x49),
-    CodeField(0x4F),
-    CodeField(0x55),
-    {.byteOffset = 0x07, .bitOffset = 7, .width = 1, .defaultValue = 0, .readOnly = 1},
+    CodeField(0), CodeField(1), CodeField(2), CodeField(3), CodeField(4), CodeField(5), ImageMap::kSelectionFlagField,
 };
 constexpr int kSameFieldCount = static_cast<int>(std::size(kSameFields));
 

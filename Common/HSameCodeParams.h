@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ImageMap.h"
 #include "RadioImage.h"
 
 #include <array>
@@ -10,7 +11,7 @@
 class HSameCodeParams {
 public:
     static constexpr int kCodeCount = 6;
-    static constexpr int kCodeLength = 6;
+    static constexpr int kCodeLength = ImageMap::kSameCodeLength;
 
     HSameCodeParams();
 

@@ -1,6 +1,7 @@
 #include "HUsaChannelParams.h"
 
 #include "ChannelDescriptors.h"
+#include "ImageMap.h"
 #include "StringFormat.h"
 
 namespace {
@@ -8,11 +9,11 @@ namespace {
 constexpr HChannelTableLayout kUsaLayout{
     .groupCode = kGroupUsa,
     .channelCount = kMarineChannelCount,
-    .recordStart = 0x2080,
-    .duplexStart = 0x0101,
-    .scanStart = 0x0061,
-    .nibbleStart = 0x0127,
-    .nameStart = 0x01C0,
+    .recordStart = ImageMap::kMarineRecords,
+    .duplexStart = ImageMap::kUsaDuplexBitmap,
+    .scanStart = ImageMap::kUsaScanBitmap,
+    .nibbleStart = ImageMap::kUsaNibbles,
+    .nameStart = ImageMap::kUsaNames,
     .decodeDescs = kUsaChannelDescs,
     .encodeDescs = kUsaChannelDescs,
 };

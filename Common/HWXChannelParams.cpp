@@ -1,6 +1,7 @@
 #include "HWXChannelParams.h"
 
 #include "ChannelDescriptors.h"
+#include "ImageMap.h"
 #include "StringFormat.h"
 
 namespace {
@@ -8,9 +9,9 @@ namespace {
 constexpr HChannelTableLayout kWeatherLayout{
     .groupCode = kGroupWeather,
     .channelCount = kWeatherChannelCount,
-    .recordStart = 0x2480,
+    .recordStart = ImageMap::kWeatherRecords,
     .duplexStart = HChannelTableLayout::kNoArea,
-    .scanStart = 0x0087,
+    .scanStart = ImageMap::kWeatherScanBitmap,
     .nibbleStart = HChannelTableLayout::kNoArea,
     .nameStart = HChannelTableLayout::kNoArea,
     .decodeDescs = kWeatherChannelDescs,

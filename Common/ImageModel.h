@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HChannelTableContext.h"
+#include "ImageMap.h"
 #include "RadioImage.h"
 
 #include <array>
@@ -14,8 +15,15 @@ class HExpChannelParams;
 class HWXChannelParams;
 class HAvailableChannelParams;
 
-// Value of a channel setting (fixed preset, marine channel default) that is not set.
-inline constexpr int kChannelSettingNotSet = 65535;
+// The settings that the parameter objects consult when they decode and encode: the product type,
+// and from Velmor.ini the marine channel default and the two fixed presets (ImageMap::kNoPreset
+// when not set). The application sets them; a copy travels with every temporary set of objects.
+struct HModelSettings {
+    int ProductType = kProductType62A;
+    int DefaultChannelIndex = ImageMap::kDefaultMarineChannelIndex;  // a marine channel index
+    int FixPresetSet1 = ImageMap::kDefaultFixPresetSet1;             // a channel code
+    int FixPresetSet2 = ImageMap::kDefaultFixPresetSet2;             // a channel code
+};
 
 // The image being edited and the six parameter objects decoded from it, with the settings those
 // objects consult. The program has one process-wide instance (TheImageModel()); a test can build
@@ -24,7 +32,7 @@ inline constexpr int kChannelSettingNotSet = 65535;
 // The six objects are created together, in the order USA, INTL, CANADA, EXP, available groups,
 // WX, and deleted together in the same order. References handed out by the accessors stay valid
 // until the next Rebuild() or the model's end.
-class HImageModel : private HChannelTableContext {
+class HImageModel : public HModelSettings, private HChannelTableContext {
 public:
     HImageModel();
     ~HImageModel() override;
@@ -64,12 +72,8 @@ public:
     HChannelParams* ChannelTable(int groupCode);
     const HChannelParams* ChannelTable(int groupCode) const;
 
-    // Settings the application sets (from Velmor.ini and the document); the objects read them
-    // when they decode and encode.
-    int ProductType = kProductType62A;
-    int DefaultChannelIndex = 20;  // marine channel default; kChannelSettingNotSet when not set
-    int FixPresetSet1 = 13;        // channel code; kChannelSettingNotSet when not set
-    int FixPresetSet2 = 20;        // channel code; kChannelSettingNotSet when not set
+    const HModelSettings& Settings() const { return *this; }
+    void SetSettings(const HModelSettings& settings) { static_cast<HModelSettings&>(*this) = settings; }
 
 private:
     // What the marine tables ask of the model: the marine channel default and the presets.

@@ -17,9 +17,3 @@ inline constexpr int kProductType62A = 4;
 inline constexpr int kProductType62B = 5;
 inline constexpr std::uint16_t kProductNumber62A = 0x0009;
 inline constexpr std::uint16_t kProductNumber62B = 0x000A;
-inline constexpr std::size_t kProductNumberOffset = 4;
-
-inline std::uint16_t ProductNumberOf(const RadioImage& image)
-{
-    return static_cast<std::uint16_t>(image[kProductNumberOffset] << 8 | image[kProductNumberOffset + 1]);
-}

@@ -7,6 +7,7 @@
 #include "AppState.h"
 #include "DocumentHost.h"
 #include "HLogPrint.h"
+#include "ImageMap.h"
 #include "ImageModel.h"
 #include "NavItems.h"
 #include "ProductNames.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr MessageStyle kStopBox{MessageButtons::Ok, MessageIcon::Stop};
 constexpr MessageStyle kPlainBox{MessageButtons::Ok, MessageIcon::None};
 constexpr MessageStyle kYesNoBox{MessageButtons::YesNo, MessageIcon::None};
-constexpr int kProductNumberLowByte = kProductNumberOffset + 1;
+constexpr int kProductNumberLowByte = ImageMap::kProductNumber + 1;
 
 }  // namespace
 
@@ -127,30 +128,18 @@ void CTarnDoc::CheckProductNumber()
         return TarnMessageBox(m_ui, StringId::ProductNumberMismatch, kYesNoBox) == MessageAnswer::Yes;
     };
 
-    switch (m_model.ProductType) {
-    case kProductType62A:
-        if (number != kProductNumber62A && askToCorrect()) {
-            image[kProductNumberLowByte] = kProductNumber62A & 0xFF;
-        }
-        break;
-    case kProductType62B:
-        if (number != kProductNumber62B && askToCorrect()) {
-            image[kProductNumberLowByte] = kProductNumber62B & 0xFF;
-        }
-        break;
-    case 0:
-        if (number == kProductNumber62A) {
-            m_model.ProductType = kProductType62A;
-        } else if (number == kProductNumber62B) {
-            m_model.ProductType = kProductType62B;
+    if (m_model.ProductType == 0) {
+        if (const std::optional<int> productType = ProductTypeOfNumber(number)) {
+            m_model.ProductType = *productType;
         } else if (askToCorrect()) {
-            const bool second = m_ui.AskProductSelection() == 1;
-            image[kProductNumberLowByte] = (second ? kProductNumber62B : kProductNumber62A) & 0xFF;
-            m_model.ProductType = second ? kProductType62B : kProductType62A;
+            m_model.ProductType = m_ui.AskProductSelection() == 1 ? kProductType62B : kProductType62A;
+            image[kProductNumberLowByte] = ProductNumberOfType(m_model.ProductType) & 0xFF;
         }
-        break;
-    default:
-        break;
+        return;
+    }
+    const std::uint16_t expected = ProductNumberOfType(m_model.ProductType);
+    if (expected != 0 && number != expected && askToCorrect()) {
+        image[kProductNumberLowByte] = expected & 0xFF;
     }
 }
 

@@ -31,7 +31,7 @@ int ReadInteger(QSettings& ini, const QString& key, int fallback)
 
 int ChannelSettingOrDefault(int value, int fallback)
 {
-    return value != TarnSettings::kNotSet && value > kHighestChannelCode ? fallback : value;
+    return value != ImageMap::kNoPreset && value > kHighestChannelCode ? fallback : value;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "ImageMap.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,19 +13,17 @@ class QSettings;
 // The application settings kept in Velmor.ini. The three channel presets are never changed by
 // the program: they are read at start and written back unchanged at exit.
 struct TarnSettings {
-    static constexpr int kNotSet = 65535;
-
-    int comPort = 1;         // 1..255
-    int baudRate = 9600;     // taken as it stands
-    int fixPresetSet1 = 13;  // channel code, or kNotSet
-    int fixPresetSet2 = 20;
-    int marineDefault = 20;  // channel index, or kNotSet
+    int comPort = 1;                                      // 1..255
+    int baudRate = 9600;                                  // taken as it stands
+    int fixPresetSet1 = ImageMap::kDefaultFixPresetSet1;  // channel code, or ImageMap::kNoPreset
+    int fixPresetSet2 = ImageMap::kDefaultFixPresetSet2;
+    int marineDefault = ImageMap::kDefaultMarineChannelIndex;  // channel index, or ImageMap::kNoPreset
     int windowWidth = 860;
     int windowHeight = 640;
 };
 
 // Reads the settings with the start-up rules: the COM port clamped to 1..255, a preset or the
-// marine default above 120 (and not kNotSet) replaced by its default. The window size is taken as
+// marine default above 120 (and not "not set") replaced by its default. The window size is taken as
 // stored; the frame raises it to its minimum. Missing keys give the defaults.
 TarnSettings ReadTarnSettings(QSettings& ini);
 

@@ -4,27 +4,11 @@
 #include "CliCommand.h"
 #include "CommandLine.h"
 #include "ImageFile.h"
+#include "ImageMap.h"
 #include "ImageModel.h"
 #include "RadioTransfer.h"
 
 #include <ostream>
-
-namespace {
-
-// The product type the file's own product number names; nothing for an unknown number.
-std::optional<int> ProductTypeOfImage(const RadioImage& image)
-{
-    switch (ProductNumberOf(image)) {
-    case kProductNumber62A:
-        return kProductType62A;
-    case kProductNumber62B:
-        return kProductType62B;
-    default:
-        return std::nullopt;
-    }
-}
-
-}  // namespace
 
 int RunDownloadCommand(const CliContext& context)
 {
@@ -55,7 +39,7 @@ int RunDownloadCommand(const CliContext& context)
         return kExitFailure;
     }
     if (!productType)
-        productType = ProductTypeOfImage(model.Image());
+        productType = ProductTypeOfNumber(ProductNumberOf(model.Image()));
     if (!productType) {
         context.err << "velmor-cli download: the product number of '" << path
                     << "' is unknown; give --product 62A or 62B\n";

@@ -3,14 +3,11 @@
 
 #include "CliCommand.h"
 #include "CommandLine.h"
-#include "HATISParams.h"
 #include "HAvailableChannelParams.h"
 #include "HChannelParams.h"
-#include "HCommonParams.h"
-#include "HDSCParams.h"
-#include "HSameCodeParams.h"
 #include "ImageFile.h"
-#include "ImageModel.h"
+#include "ImageMap.h"
+#include "ImageParams.h"
 #include "JsonWriter.h"
 
 #include <array>
@@ -22,12 +19,6 @@ namespace {
 
 constexpr std::array<const char*, 3> kMarineGroupNames{"USA", "INTL", "CANADA"};
 constexpr std::array<const char*, 5> kChannelGroupNames{"USA", "INTL", "CANADA", "WX", "EXP"};
-
-// Without --product the product number in bytes 4 and 5 decides; an unknown number means SV62A.
-int ProductTypeOf(const RadioImage& image)
-{
-    return ProductNumberOf(image) == kProductNumber62B ? kProductType62B : kProductType62A;
-}
 
 template<class Params> std::vector<int> Values(const Params& params, int count)
 {
@@ -98,17 +89,12 @@ void WriteChannelTables(JsonWriter& json, const HImageModel& model)
     json.EndArray();
 }
 
-void WriteOtherSettings(JsonWriter& json, const RadioImage& image)
+void WriteOtherSettings(JsonWriter& json, const HImageParams& params)
 {
-    HCommonParams common;
-    HATISParams atis;
-    HDSCParams dsc;
-    HSameCodeParams same;
-    common.Decode(image);
-    atis.Decode(image);
-    dsc.Decode(image);
-    same.Decode(image);
-
+    const HCommonParams& common = params.Common();
+    const HATISParams& atis = params.Atis();
+    const HDSCParams& dsc = params.Dsc();
+    const HSameCodeParams& same = params.Same();
     json.Key("common");
     json.BeginObject();
     json.Field("values", Values(common, HCommonParams::kFieldCount));
@@ -133,16 +119,16 @@ void WriteOtherSettings(JsonWriter& json, const RadioImage& image)
     json.EndObject();
 }
 
-void WriteDump(std::ostream& out, const HImageModel& model)
+void WriteDump(std::ostream& out, const HImageParams& params)
 {
     JsonWriter json(out);
     json.BeginObject();
-    json.Field("product", ProductName(model.ProductType));
-    json.Field("productType", model.ProductType);
-    json.Field("productNumber", ProductNumberOf(model.Image()));
-    WriteAvailableGroups(json, model.AvailableChannel());
-    WriteChannelTables(json, model);
-    WriteOtherSettings(json, model.Image());
+    json.Field("product", ProductName(params.Settings().ProductType));
+    json.Field("productType", params.Settings().ProductType);
+    json.Field("productNumber", ProductNumberOf(params.Image()));
+    WriteAvailableGroups(json, params.Model().AvailableChannel());
+    WriteChannelTables(json, params.Model());
+    WriteOtherSettings(json, params);
     json.EndObject();
 }
 
@@ -169,14 +155,15 @@ int RunDumpCommand(const CliContext& context)
         context.err << "velmor-cli dump: " << error << '\n';
         return kExitFailure;
     }
-    HImageModel& model = TheImageModel();
-    model.ProductType = productType.value_or(ProductTypeOf(image));
-    model.Image() = image;
-    model.DecodeAllParams();
+    // Without --product the product number in bytes 4 and 5 decides; an unknown number means SV62A.
+    HModelSettings settings;
+    settings.ProductType = productType.value_or(ProductTypeOfNumber(ProductNumberOf(image)).value_or(kProductType62A));
+    HImageParams params(settings);
+    params.Decode(image);
 
     // Built whole before anything is printed, so a failure never leaves half a document.
     std::ostringstream text;
-    WriteDump(text, model);
+    WriteDump(text, params);
     context.out << text.str();
     return context.out.good() ? kExitSuccess : kExitFailure;
 }

@@ -1,10 +1,6 @@
 // libFuzzer target: any image goes through every parameter object's decode and encode without a
 // crash, and regions that no field covers come out unchanged.
-#include "HATISParams.h"
-#include "HCommonParams.h"
-#include "HDSCParams.h"
-#include "HSameCodeParams.h"
-#include "ImageModel.h"
+#include "ImageParams.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -26,38 +22,21 @@ constexpr Region kUncovered[] = {
     {0x24D0, kRadioImageSize},  // after the weather records
 };
 
-void EncodeEveryClass(HImageModel& model)
-{
-    RadioImage& image = model.Image();
-    HCommonParams common;
-    HATISParams atis;
-    HDSCParams dsc;
-    HSameCodeParams same;
-    common.Decode(image);
-    atis.Decode(image);
-    dsc.Decode(image);
-    same.Decode(image);
-    model.DecodeAllParams();
-    model.EncodeAllParams();
-    common.Encode(image);
-    atis.Encode(image);
-    dsc.Encode(image);
-    same.Encode(image);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
         return 0;
-    HImageModel model;
-    model.ProductType = (data[0] & 1) ? kProductType62B : kProductType62A;
-    RadioImage& image = model.Image();
+    HModelSettings settings;
+    settings.ProductType = (data[0] & 1) ? kProductType62B : kProductType62A;
+    RadioImage image{};
     std::memcpy(image.data(), data + 1, std::min(size - 1, image.size()));
     const RadioImage before = image;
 
-    EncodeEveryClass(model);
+    HImageParams params(settings);
+    params.Decode(image);
+    params.Encode(image);
 
     for (const Region& region : kUncovered) {
         if (!std::equal(before.begin() + region.begin, before.begin() + region.end, image.begin() + region.begin))

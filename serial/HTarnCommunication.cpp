@@ -2,6 +2,7 @@
 
 #include "CommTexts.h"
 #include "HLogPrint.h"
+#include "ImageMap.h"
 #include "ImageModel.h"
 #include "SettingsTransfer.h"
 
@@ -13,18 +14,6 @@ namespace {
 constexpr int kUploadProgressEnd = static_cast<int>(kBlockCount);
 constexpr int kDownloadProgressEnd = 2 * static_cast<int>(kBlockCount);
 constexpr auto kPauseBeforeMerge = std::chrono::milliseconds(100);
-
-constexpr std::size_t kSelectionFlagByte = 7;
-constexpr std::uint8_t kSelectionFlagBit = 0x80;
-constexpr std::size_t kProductNumberLowByte = 5;
-
-// The window message number by which the frame learns an uploaded product type.
-constexpr int kUploadedProductMessage = 0x500;
-
-int ProductTypeOfNumber(std::uint8_t lowByte)
-{
-    return lowByte == kProductNumber62B ? kProductType62B : kProductType62A;
-}
 
 }  // namespace
 
@@ -52,8 +41,9 @@ int HTarnCommunication::OnUploadEvent(HCommRequest& request)
     LogPrint(3, __FILE__, __LINE__, "アップロード成功。データを保存します。");
     *request.m_pDocumentImage = *request.m_pWorkImage;
     Close();
-    Observer().UploadedProduct(ProductTypeOfNumber((*request.m_pWorkImage)[kProductNumberLowByte]));
-    HLOG(4, "[%s]%03d", "SendMessage", kUploadedProductMessage);
+    // The product check has let only the two known product numbers through.
+    Observer().UploadedProduct(ProductTypeOfNumber(ProductNumberOf(*request.m_pWorkImage)).value_or(kProductType62A));
+    HLOG(4, "[%s]%03d", "SendMessage", UM_UPLOADED_PRODUCT);
     return 0;
 }
 
@@ -100,20 +90,17 @@ bool HTarnCommunication::CheckProduct(HCommRequest& request)
     const RadioImage& radio = *request.m_pWorkImage;
     const std::uint16_t number = ProductNumberOf(radio);
     bool accepted = true;
-    bool numberAcceptable = number == kProductNumber62A || number == kProductNumber62B;
+    bool numberAcceptable = ProductTypeOfNumber(number).has_value();
     if (request.m_nEvent == kCommEventDownload) {
         const RadioImage& document = *request.m_pDocumentImage;
-        if ((radio[kSelectionFlagByte] & kSelectionFlagBit) != (document[kSelectionFlagByte] & kSelectionFlagBit)) {
+        if (SelectionFlagOf(radio) != SelectionFlagOf(document)) {
             LogPrint(1, __FILE__, __LINE__, "仕様選択情報が異なっています。");
             request.m_strMessage = CommText::kProductTypeMismatch;
             accepted = false;
         }
-        if (m_model.ProductType == kProductType62A)
-            numberAcceptable = number == kProductNumber62A;
-        else if (m_model.ProductType == kProductType62B)
-            numberAcceptable = number == kProductNumber62B;
-        else
-            numberAcceptable = true;  // a document whose product was never checked
+        // A document whose product type was never checked accepts any number.
+        const std::uint16_t expected = ProductNumberOfType(m_model.ProductType);
+        numberAcceptable = expected == 0 || number == expected;
     }
     if (!numberAcceptable) {
         LogPrint(1, __FILE__, __LINE__, "Product Numberが異常です。");
@@ -125,7 +112,7 @@ bool HTarnCommunication::CheckProduct(HCommRequest& request)
 
 void HTarnCommunication::MergeForDownload(HCommRequest& request)
 {
-    ::MergeForDownload(*request.m_pDocumentImage, *request.m_pWorkImage, m_model);
+    ::MergeForDownload(*request.m_pDocumentImage, *request.m_pWorkImage, m_model.Settings());
 }
 
 // Opens the port and brings the radio into clone mode; on failure sets the message.

@@ -1,14 +1,9 @@
 #include "SimImage.h"
 
+#include "ImageMap.h"
+
 #include <fstream>
 #include <iterator>
-
-namespace {
-
-constexpr std::size_t kSelectionFlagOffset = 7;
-constexpr std::uint8_t kSelectionFlagBit = 0x80;
-
-}  // namespace
 
 bool LoadSimImage(const std::string& path, RadioImage& image, std::string& error)
 {
@@ -43,12 +38,12 @@ bool SaveSimImage(const std::string& path, const RadioImage& image, std::string&
 void OverrideIdentity(RadioImage& image, std::optional<std::uint16_t> productNumber, std::optional<bool> selectionFlag)
 {
     if (productNumber) {
-        image[kProductNumberOffset] = static_cast<std::uint8_t>(*productNumber >> 8);
-        image[kProductNumberOffset + 1] = static_cast<std::uint8_t>(*productNumber & 0xFF);
+        image[ImageMap::kProductNumber] = static_cast<std::uint8_t>(*productNumber >> 8);
+        image[ImageMap::kProductNumber + 1] = static_cast<std::uint8_t>(*productNumber & 0xFF);
     }
     if (selectionFlag) {
-        image[kSelectionFlagOffset] = static_cast<std::uint8_t>(*selectionFlag
-                                                                    ? image[kSelectionFlagOffset] | kSelectionFlagBit
-                                                                    : image[kSelectionFlagOffset] & ~kSelectionFlagBit);
+        std::uint8_t& flagByte = image[ImageMap::kSelectionFlag];
+        flagByte = static_cast<std::uint8_t>(*selectionFlag ? flagByte | ImageMap::kSelectionFlagMask
+                                                            : flagByte & ~ImageMap::kSelectionFlagMask);
     }
 }

@@ -190,7 +190,7 @@ TEST_F(AvailableChannelParamsTest, FixedPresetsAreNotStoredPresets)
 
 TEST_F(AvailableChannelParamsTest, UnsetFixedPresetShowsNothing)
 {
-    m_model.FixPresetSet1 = kChannelSettingNotSet;
+    m_model.FixPresetSet1 = ImageMap::kNoPreset;
     Load({});
     EXPECT_EQ(Groups().GetPresetList(1)[0], kNone);
     EXPECT_EQ(Groups().GetPresetTexts(1)[0], "nothing");

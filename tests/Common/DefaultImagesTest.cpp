@@ -12,6 +12,7 @@
 #include "HUsaChannelParams.h"
 #include "HWXChannelParams.h"
 #include "ImageModel.h"
+#include "ImageParams.h"
 
 #include <gtest/gtest.h>
 
@@ -252,19 +253,9 @@ TEST_P(DefaultImageTest, DecodeAndEncodeChangeOnlyTheDocumentedCorrections)
 {
     const RadioImage before = m_model.Image();
     RadioImage& image = m_model.Image();
-    HCommonParams common;
-    HATISParams atis;
-    HDSCParams dsc;
-    HSameCodeParams same;
-    common.Decode(image);
-    atis.Decode(image);
-    dsc.Decode(image);
-    same.Decode(image);
-    m_model.EncodeAllParams();
-    common.Encode(image);
-    atis.Encode(image);
-    dsc.Encode(image);
-    same.Encode(image);
+    HImageParams params(m_model.Settings());
+    params.Decode(image);
+    params.Encode(image);
 
     std::set<std::size_t> weatherEnableBytes;
     for (std::size_t channel = 1; channel < 10; ++channel)

@@ -63,7 +63,7 @@ TEST(ImageModel, CurrentChannelFollowsTheMarineChannelDefault)
         int defaultChannelIndex;
         int written;  // USA "16" is index 20; the lowest enabled USA channel is "01A", index 1
     };
-    for (const Case c : {Case{20, 20}, Case{0, 1}, Case{9, 9}, Case{82, 1}, Case{kChannelSettingNotSet, 1}}) {
+    for (const Case c : {Case{20, 20}, Case{0, 1}, Case{9, 9}, Case{82, 1}, Case{ImageMap::kNoPreset, 1}}) {
         SCOPED_TRACE(c.defaultChannelIndex);
         HImageModel model;
         model.DefaultChannelIndex = c.defaultChannelIndex;
@@ -154,7 +154,7 @@ TEST(ImageModel, RandomImagesKeepEveryUncoveredBit)
     const std::array<std::uint8_t, kRadioImageSize> covered = CoveredMasks();
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> byte(0, 255);
-    const std::array<int, 4> defaultChannels{20, 0, 81, kChannelSettingNotSet};
+    const std::array<int, 4> defaultChannels{20, 0, 81, ImageMap::kNoPreset};
     for (int run = 0; run < 200; ++run) {
         SCOPED_TRACE(run);
         HImageModel model;

@@ -25,8 +25,8 @@ RadioImage RadioImageOf(std::uint16_t productNumber)
     RadioImage image{};
     for (std::size_t i = 0; i < image.size(); ++i)
         image[i] = static_cast<std::uint8_t>(i * 7 + i / 128);
-    image[kProductNumberOffset] = static_cast<std::uint8_t>(productNumber >> 8);
-    image[kProductNumberOffset + 1] = static_cast<std::uint8_t>(productNumber & 0xFF);
+    image[ImageMap::kProductNumber] = static_cast<std::uint8_t>(productNumber >> 8);
+    image[ImageMap::kProductNumber + 1] = static_cast<std::uint8_t>(productNumber & 0xFF);
     return image;
 }
 
