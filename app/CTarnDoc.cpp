@@ -13,6 +13,7 @@
 #include "ProductNames.h"
 #include "RecentFileList.h"
 #include "SettingsFile.h"
+#include "SettingsFilePaths.h"
 #include "Strings.h"
 #include "UiServices.h"
 
@@ -177,32 +178,30 @@ void CTarnDoc::CreateDefaultFile(const QString& path)
 
 bool CTarnDoc::ReadSettingsFile(const QString& path, RadioImage& image)
 {
-    switch (ReadImageFile(path, image)) {
-    case FileReadResult::Ok:
+    switch (ReadImageFile(LocalPath(path), image).status) {
+    case ImageFileStatus::Ok:
         return true;
-    case FileReadResult::OpenFailed:
-        TarnMessageBox(m_ui, StringId::ProblemOpeningFile, kStopBox, m_state.currentFileName);
-        return false;
-    case FileReadResult::ShortRead:
+    case ImageFileStatus::ShortRead:
         TarnMessageBox(m_ui, StringId::ProblemReadingFile, kStopBox, m_state.currentFileName);
         return false;
+    default:
+        TarnMessageBox(m_ui, StringId::ProblemOpeningFile, kStopBox, m_state.currentFileName);
+        return false;
     }
-    return false;
 }
 
 bool CTarnDoc::WriteSettingsFile(const QString& path, const RadioImage& image)
 {
-    switch (WriteImageFile(path, image)) {
-    case FileWriteResult::Ok:
+    switch (WriteImageFile(LocalPath(path), image).status) {
+    case ImageFileStatus::Ok:
         return true;
-    case FileWriteResult::OpenFailed:
+    case ImageFileStatus::CannotCreate:
         TarnMessageBox(m_ui, StringId::ProblemCreatingFile, kStopBox, m_state.currentFileName);
         return false;
-    case FileWriteResult::ShortWrite:
+    default:
         TarnMessageBox(m_ui, StringId::ProblemWritingFile, kStopBox);
         return false;
     }
-    return false;
 }
 
 bool CTarnDoc::CheckWritable(const QString& path)

@@ -8,6 +8,7 @@
 #include "NavItems.h"
 #include "RecentFileList.h"
 #include "SettingsFile.h"
+#include "SettingsFilePaths.h"
 #include "Strings.h"
 #include "UiServices.h"
 
@@ -40,8 +41,8 @@ void CTarnDoc::OnFileOpen()
     if (path.isEmpty()) {
         return;
     }
-    switch (CheckSettingsFile(path, static_cast<qint64>(kRadioImageSize))) {
-    case kSettingsFileUsable:
+    switch (InspectImageFile(LocalPath(path)).status) {
+    case ImageFileStatus::Ok:
         if (path == m_pathName) {
             // Reopening the open file reloads it without a question.
             m_model.ProductType = 0;
@@ -50,14 +51,14 @@ void CTarnDoc::OnFileOpen()
             OnOpenDocument(path);
         }
         break;
-    case kSettingsFileNotFound:
-        TarnMessageBox(m_ui, StringId::ProblemOpeningFile, kStopBox, path);
+    case ImageFileStatus::WrongSize:
+        TarnMessageBox(m_ui, StringId::InvalidFileFormat, kStopBox, path);
         break;
-    case kSettingsFileUnreadable:
+    case ImageFileStatus::Empty:
         TarnMessageBox(m_ui, StringId::ProblemReadingFile, kStopBox, path);
         break;
     default:
-        TarnMessageBox(m_ui, StringId::InvalidFileFormat, kStopBox, path);
+        TarnMessageBox(m_ui, StringId::ProblemOpeningFile, kStopBox, path);
         break;
     }
 }

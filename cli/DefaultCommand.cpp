@@ -3,7 +3,7 @@
 #include "CliCommand.h"
 #include "CommandLine.h"
 #include "DefaultImages.h"
-#include "ImageFile.h"
+#include "ImageFileMessages.h"
 
 #include <ostream>
 
@@ -28,9 +28,8 @@ int RunDefaultCommand(const CliContext& context)
         context.err << "velmor-cli default: -o FILE is required\n";
         return kExitUsage;
     }
-    std::string error;
-    if (!WriteImageFile(output, *BuiltInDefaultImage(*productType), error)) {
-        context.err << "velmor-cli default: " << error << '\n';
+    if (const ImageFileResult written = WriteImageFile(output, *BuiltInDefaultImage(*productType)); !written.Ok()) {
+        context.err << "velmor-cli default: " << ImageFileMessage(written, output) << '\n';
         return kExitFailure;
     }
     return kExitSuccess;

@@ -3,7 +3,7 @@
 
 #include "CliCommand.h"
 #include "CommandLine.h"
-#include "ImageFile.h"
+#include "ImageFileMessages.h"
 #include "ImageMap.h"
 #include "ImageModel.h"
 #include "RadioTransfer.h"
@@ -33,9 +33,8 @@ int RunDownloadCommand(const CliContext& context)
     PrepareRadioRequest(request, kCommEventDownload, *line, workImage, model.Image());
 
     const std::string& path = args.positionals.front();
-    std::string error;
-    if (!ReadImageFile(path, model.Image(), error)) {
-        context.err << "velmor-cli download: " << error << '\n';
+    if (const ImageFileResult read = ReadWholeImageFile(path, model.Image()); !read.Ok()) {
+        context.err << "velmor-cli download: " << ImageFileMessage(read, path) << '\n';
         return kExitFailure;
     }
     if (!productType)

@@ -5,7 +5,7 @@
 #include "CommandLine.h"
 #include "HAvailableChannelParams.h"
 #include "HChannelParams.h"
-#include "ImageFile.h"
+#include "ImageFileMessages.h"
 #include "ImageMap.h"
 #include "ImageParams.h"
 #include "JsonWriter.h"
@@ -150,9 +150,8 @@ int RunDumpCommand(const CliContext& context)
         return kExitUsage;
 
     RadioImage image{};
-    std::string error;
-    if (!ReadImageFile(args.positionals.front(), image, error)) {
-        context.err << "velmor-cli dump: " << error << '\n';
+    if (const ImageFileResult read = ReadWholeImageFile(args.positionals.front(), image); !read.Ok()) {
+        context.err << "velmor-cli dump: " << ImageFileMessage(read, args.positionals.front()) << '\n';
         return kExitFailure;
     }
     // Without --product the product number in bytes 4 and 5 decides; an unknown number means SV62A.

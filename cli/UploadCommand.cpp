@@ -2,7 +2,7 @@
 
 #include "CliCommand.h"
 #include "CommandLine.h"
-#include "ImageFile.h"
+#include "ImageFileMessages.h"
 #include "ImageModel.h"
 #include "RadioTransfer.h"
 
@@ -38,9 +38,8 @@ int RunUploadCommand(const CliContext& context)
         context.err << request.m_strMessage << '\n';
         return kExitFailure;
     }
-    std::string error;
-    if (!WriteImageFile(output, radioImage, error)) {
-        context.err << "velmor-cli upload: " << error << '\n';
+    if (const ImageFileResult written = WriteImageFile(output, radioImage); !written.Ok()) {
+        context.err << "velmor-cli upload: " << ImageFileMessage(written, output) << '\n';
         return kExitFailure;
     }
     context.out << request.m_strMessage << '\n';

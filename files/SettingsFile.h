@@ -1,0 +1,44 @@
+#pragma once
+
+#include "RadioImage.h"
+
+#include <string>
+
+// A settings file is the radio image as it stands: exactly 13,312 bytes, no header, no checksum.
+// These operations tell what went wrong and leave the wording to their callers.
+
+enum class ImageFileStatus {
+    Ok,
+    CannotOpen,      // missing, or no permission
+    NotRegularFile,  // a folder, fifo, device or socket
+    Empty,           // opened, but not one byte can be read
+    WrongSize,       // not exactly the size of an image
+    ShortRead,       // fewer bytes than an image could be read
+    CannotCreate,    // no file could be made beside the target
+    CannotWrite,     // a write, the flush to the disk or the close failed
+    CannotReplace,   // the written file could not take the target's place
+};
+
+struct ImageFileResult {
+    ImageFileStatus status = ImageFileStatus::Ok;
+    int systemError = 0;  // errno of the call that failed; 0 when none did
+    long long size = 0;   // the file's size where it was found out
+
+    bool Ok() const { return status == ImageFileStatus::Ok; }
+};
+
+// What a file offers before it is loaded: Ok, CannotOpen, NotRegularFile, Empty or WrongSize.
+ImageFileResult InspectImageFile(const std::string& path);
+
+// Reads the first 13,312 bytes; a longer file is accepted. A short read (ShortRead) leaves the
+// bytes it got at the head of the image and the rest as it was. Also CannotOpen, NotRegularFile.
+ImageFileResult ReadImageFile(const std::string& path, RadioImage& image);
+
+// Reads a file that holds exactly one image: any failure of InspectImageFile or ReadImageFile.
+ImageFileResult ReadWholeImageFile(const std::string& path, RadioImage& image);
+
+// Writes a temporary file beside the target (the target of a link, when path names one) and
+// renames it over the target once every byte has reached the disk, so a failed or interrupted
+// write leaves the previous file as it was. An existing file keeps its permission bits.
+// CannotCreate, CannotWrite or CannotReplace.
+ImageFileResult WriteImageFile(const std::string& path, const RadioImage& image);
