@@ -1,5 +1,7 @@
 #include "Strings.h"
 
+#include "ProgramVersion.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -20,7 +22,7 @@ constexpr StringEntry kStringTable[] = {
     {37, "The File cannot be Opened.\r\nThe File's format is invalid or not Supported"},
     {49, "The File's attribute is Read_Only.\r\nFile Name = %1"},
     {111, "It is Illegal action."},
-    {120, "1.01"},
+    {120, kProgramVersion},
     {122, "default62A.vlm"},
     {123, "default62B.vlm"},
     {124, "Product Number is Mismatch\n Change Internal Product Number?"},

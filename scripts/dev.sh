@@ -12,6 +12,11 @@ configure_and_build() {  # build-dir, extra cmake arguments...
   cmake --build "$dir" -j "$jobs"
 }
 
+# Every C++ file follows .clang-format.
+check_format() {
+  (cd "$root" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror)
+}
+
 "$root/scripts/install-deps.sh"
 
 case "${1:-}" in
@@ -22,12 +27,13 @@ case "${1:-}" in
     ;;
   test)
     export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
-    configure_and_build "$root/build"
+    check_format
+    configure_and_build "$root/build" -DVELMOR_WERROR=ON
     (cd "$root/build" && ctest --output-on-failure -j "$jobs")
-    # The window-free code once more under AddressSanitizer and UBSan.
-    configure_and_build "$root/build-sanitize" -DVELMOR_BUILD_GUI=OFF -DVELMOR_SANITIZE=ON \
-      -DVELMOR_BUILD_BENCHMARKS=OFF
-    (cd "$root/build-sanitize" && ctest --output-on-failure -j "$jobs" -LE slow)
+    # The window-free code once more, built by clang, under AddressSanitizer and UBSan.
+    CXX=clang++ configure_and_build "$root/build-clang-sanitize" -DVELMOR_WERROR=ON -DVELMOR_BUILD_GUI=OFF \
+      -DVELMOR_SANITIZE=ON -DVELMOR_BUILD_BENCHMARKS=OFF
+    (cd "$root/build-clang-sanitize" && ctest --output-on-failure -j "$jobs" -LE slow)
     ;;
   *)
     echo "usage: $0 run [arguments] | test" >&2

@@ -82,5 +82,4 @@ private:
     std::size_t m_block = 0;  // the block being sent or expected
     cloneproto::Frame m_received{};
     std::size_t m_receivedCount = 0;
-    RadioImage m_written{};
 };

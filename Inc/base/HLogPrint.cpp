@@ -1,6 +1,7 @@
 #include "HLogPrint.h"
 
 #include "IniFile.h"
+#include "ProgramVersion.h"
 #include "StringFormat.h"
 
 #include <array>
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr const char* kSection = "LOG_INFO";
-constexpr const char* kProgramVersion = "1.01";
 // Linux executables carry no version resource, so the inner version is always unknown.
 constexpr const char* kInnerVersion = "-";
 
