@@ -74,6 +74,9 @@ void CTarnDoc::StartNewDocument(const QString& name, int productType)
 
 void CTarnDoc::InitializeImage(int productType)
 {
+    // The views may hold entries and tables of the objects about to be thrown away; the General
+    // view holds none, so no view is left editing what no longer exists.
+    ShowItem(NavItem::General);
     m_model.Rebuild();
     m_model.CopyDefaultImage(productType);
     bool fileLoaded = false;
