@@ -46,6 +46,11 @@ bool AcceptsDigitsPoint(QChar c)
     return IsAsciiDigit(c) || c == u'.';
 }
 
+QChar DecimalCommaAsPoint(QChar c)
+{
+    return c == u',' ? QChar(u'.') : c;
+}
+
 bool AcceptsFrequencyLabel(QChar c)
 {
     static const QString kSymbols = QStringLiteral("[]_ %<>*+-/");

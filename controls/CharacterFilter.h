@@ -20,6 +20,8 @@ inline constexpr int ChannelNumber = 10;  // known to HFreqEdit
 bool AcceptsBasic(int filter, int kind, QChar c);
 // Filter 7: digits and ".".
 bool AcceptsDigitsPoint(QChar c);
+// A frequency box takes a decimal comma, as many users type it, for the decimal point.
+QChar DecimalCommaAsPoint(QChar c);
 // Filter 9: letters, digits and the characters "[]_ %<>*+-/".
 bool AcceptsFrequencyLabel(QChar c);
 // Filter 10: digits and A, L, N, P, F in either case. Returns the character to insert: a, l, p, f

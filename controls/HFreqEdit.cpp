@@ -22,9 +22,18 @@ std::optional<QChar> HFreqEdit::FilterCharacter(QChar typed) const
         return CharFilter::AcceptsFrequencyLabel(typed) ? std::optional<QChar>(typed) : std::nullopt;
     case CharFilter::ChannelNumber:
         return CharFilter::MapChannelNumber(typed);
+    case CharFilter::DigitsPoint:
+        return HCommitEdit::FilterCharacter(CharFilter::DecimalCommaAsPoint(typed));
     default:
         return HCommitEdit::FilterCharacter(typed);
     }
+}
+
+double HFreqEdit::ReadNumber(const QString& shown) const
+{
+    QString withPoints = shown;
+    std::transform(withPoints.begin(), withPoints.end(), withPoints.begin(), CharFilter::DecimalCommaAsPoint);
+    return HCommitEdit::ReadNumber(withPoints);
 }
 
 void HFreqEdit::CommitNumber(double shownMegahertz)

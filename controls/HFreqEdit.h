@@ -4,7 +4,7 @@
 
 // The frequency and channel number box: a numeric commit lowers the typed frequency to the
 // 25 kHz raster before it is stored; knows the filters 9 (frequency labels) and 10 (channel
-// numbers) besides 7.
+// numbers) besides 7. A decimal comma counts as the decimal point, typed or pasted.
 class HFreqEdit : public HCommitEdit {
     Q_OBJECT
 public:
@@ -12,5 +12,6 @@ public:
 
 protected:
     std::optional<QChar> FilterCharacter(QChar typed) const override;
+    double ReadNumber(const QString& shown) const override;
     void CommitNumber(double shownMegahertz) override;
 };

@@ -55,7 +55,7 @@ void HValueEdit::Commit()
     if (m_format.kind == HEditFormat::Text)
         CommitText(text());
     else
-        CommitNumber(ValueText::LeadingNumber(NumberPart(text())));
+        CommitNumber(ReadNumber(text()));
 }
 
 void HValueEdit::CommitPending()
@@ -69,6 +69,11 @@ std::optional<QChar> HValueEdit::FilterCharacter(QChar typed) const
     if (CharFilter::AcceptsBasic(m_format.filter, m_format.kind, typed))
         return typed;
     return std::nullopt;
+}
+
+double HValueEdit::ReadNumber(const QString& shown) const
+{
+    return ValueText::LeadingNumber(NumberPart(shown));
 }
 
 void HValueEdit::CommitNumber(double shown)

@@ -42,6 +42,8 @@ public:
 protected:
     // The character to insert for a typed one, or nothing when the box's filter refuses it.
     virtual std::optional<QChar> FilterCharacter(QChar typed) const;
+    // The number a numeric commit reads from the shown text, in the display unit.
+    virtual double ReadNumber(const QString& shown) const;
     // Numeric commit: the number read from the shown text, in the display unit.
     virtual void CommitNumber(double shown);
     // Text commit: the shown text.

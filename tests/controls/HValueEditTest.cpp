@@ -4,6 +4,7 @@
 #include "HFreqEdit.h"
 #include "HPadEdit.h"
 
+#include <QClipboard>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -98,6 +99,7 @@ private slots:
     void typedNumberIsConvertedBack();
     void frequencyIsLoweredToRasterAndClamped_data();
     void frequencyIsLoweredToRasterAndClamped();
+    void frequencyBoxReadsAPastedDecimalComma();
     void filtersDropRefusedCharacters_data();
     void filtersDropRefusedCharacters();
     void textCommitCutsToMaximumLength();
@@ -243,6 +245,8 @@ void HValueEditTest::frequencyIsLoweredToRasterAndClamped_data()
     QTest::newRow("above range") << "170" << 163'575'000.0 << "163.575";
     QTest::newRow("below range") << "1" << 155'000'000.0 << "155.000";
     QTest::newRow("letters refused") << "1x5x8.0" << 158'000'000.0 << "158.000";
+    QTest::newRow("decimal comma") << "156,8" << 156'800'000.0 << "156.800";
+    QTest::newRow("decimal comma, fine digits") << "157,4371" << 157'425'000.0 << "157.425";
 }
 
 void HValueEditTest::frequencyIsLoweredToRasterAndClamped()
@@ -257,6 +261,21 @@ void HValueEditTest::frequencyIsLoweredToRasterAndClamped()
     TypeAndEnter(&box, typed);
     QCOMPARE(box.GetValue(), stored);
     QCOMPARE(box.text(), shown);
+}
+
+// A paste bypasses the character filter; the conversion still takes the comma for a point.
+void HValueEditTest::frequencyBoxReadsAPastedDecimalComma()
+{
+    HFreqEdit box;
+    box.SetFormat(FrequencyFormat());
+    box.SetValue(156'050'000);
+    QApplication::clipboard()->setText(QStringLiteral("156,825"));
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box.text(), QStringLiteral("156,825"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(box.GetValue(), 156'825'000.0);
+    QCOMPARE(box.text(), QStringLiteral("156.825"));
 }
 
 void HValueEditTest::filtersDropRefusedCharacters_data()
@@ -289,6 +308,8 @@ void HValueEditTest::filtersDropRefusedCharacters_data()
                                               << "1.2a";
     QTest::newRow("digits and point") << BoxClass::Commit << real << 7 << false << "1.2a,-"
                                       << "1.2";
+    QTest::newRow("frequency comma as point") << BoxClass::Freq << real << 7 << false << "1,2a-"
+                                              << "1.2";
     QTest::newRow("10 unknown to a commit box") << BoxClass::Commit << text << 10 << false << "xy"
                                                 << "xy";
     QTest::newRow("frequency label") << BoxClass::Freq << text << 9 << false << "A[1]_x %<>*+-/#="
