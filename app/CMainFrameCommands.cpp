@@ -94,6 +94,10 @@ void CMainFrame::CreateActions()
             [this] { m_splitter->ActivateNextPane(true); });
     connect(new QShortcut(Qt::SHIFT | Qt::Key_F6, this), &QShortcut::activated, this,
             [this] { m_splitter->ActivateNextPane(false); });
+    // F10 opens the first menu, as the status bar's idle text promises; the arrow keys then move in
+    // the menu.
+    connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(menuBar()->actions().value(0)); });
 }
 
 void CMainFrame::CreateMenus()

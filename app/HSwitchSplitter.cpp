@@ -82,10 +82,11 @@ void HSwitchSplitter::ActivateNextPane(bool forward)
     if (auto* pane = qobject_cast<QStackedWidget*>(widget(next)); pane && pane->currentWidget()) {
         QWidget* target = pane->currentWidget();
         QWidget* focusable = target->focusPolicy() != Qt::NoFocus ? target : target->nextInFocusChain();
+        // A focus moved by a key shows its focus frame at once, as after Tab.
         if (focusable && target->isAncestorOf(focusable)) {
-            focusable->setFocus(Qt::TabFocusReason);
+            focusable->setFocus(Qt::ShortcutFocusReason);
         } else {
-            target->setFocus(Qt::TabFocusReason);
+            target->setFocus(Qt::ShortcutFocusReason);
         }
     }
 }
