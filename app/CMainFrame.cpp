@@ -94,9 +94,13 @@ void CMainFrame::PlaceWindow()
     }
 }
 
+// The tree registers itself once it holds its items, which is when its pane can be made wide
+// enough for their labels.
 void CMainFrame::SetTreeView(HLeftTreeView* tree)
 {
     m_treeView = tree;
+    const int treeWidth = std::max(kTreeWidth, tree->WidthForLabels());
+    m_splitter->setSizes({treeWidth, std::max(kMinimumWidth - treeWidth, 0)});
 }
 
 RightHandView* CMainFrame::View(ViewKind kind) const

@@ -1,8 +1,10 @@
 #include "HLeftTreeView.h"
 
 #include <QApplication>
+#include <QStyle>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
 #include <set>
 
 #include "ChannelGroup.h"
@@ -170,6 +172,19 @@ int HLeftTreeView::SelectedItemId() const
     }
     const auto navItem = m_nodeToItem.find(item->data(0, kNodeIdRole).toInt());
     return navItem == m_nodeToItem.end() ? 0 : navItem->second;
+}
+
+int HLeftTreeView::WidthForLabels() const
+{
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(const_cast<HLeftTreeView*>(this)); *it; ++it) {
+        int depth = rootIsDecorated() ? 1 : 0;
+        for (const QTreeWidgetItem* parent = (*it)->parent(); parent; parent = parent->parent()) {
+            ++depth;
+        }
+        widest = std::max(widest, depth * indentation() + sizeHintForIndex(indexFromItem(*it)).width());
+    }
+    return widest + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
 }
 
 void HLeftTreeView::SetItemText(int navItemId, const QString& text)

@@ -33,6 +33,10 @@ public:
     // The NavItemId of the selected item; 0 when none is selected.
     int SelectedItemId() const;
 
+    // The width that shows every label whole at its indentation, with room for a vertical scroll
+    // bar, which an opened channel group brings.
+    int WidthForLabels() const;
+
 private:
     struct Node {
         int nodeId;

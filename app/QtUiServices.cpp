@@ -1,12 +1,15 @@
 #include "QtUiServices.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include "Strings.h"
+#include "WindowTitleWidth.h"
 #include "dialogs/CPasswordDlg.h"
 #include "dialogs/CProductSelectDlg.h"
+#include "dialogs/FileDialog.h"
 
 namespace {
 
@@ -54,6 +57,19 @@ MessageAnswer AnswerOf(int button)
     }
 }
 
+// A message box sizes itself to its texts when it shows, which can leave too little room for its
+// title; a strut across its layout keeps it as wide as the title needs.
+int ExecMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
+                   QMessageBox::StandardButtons buttons, QWidget* parent)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(WindowTitleWidth(box), 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    return box.exec();
+}
+
 bool IsReadOnlyFile(const QString& path)
 {
     const QFileInfo info(path);
@@ -66,20 +82,22 @@ MessageAnswer QtUiServices::ShowMessage(const QString& text, MessageStyle style)
 {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(IconOf(style.icon), LoadTarnString(StringId::ApplicationTitle), shown, ButtonsOf(style.buttons),
-                    m_parent);
-    return AnswerOf(box.exec());
+    return AnswerOf(ExecMessageBox(IconOf(style.icon), LoadTarnString(StringId::ApplicationTitle), shown,
+                                   ButtonsOf(style.buttons), m_parent));
 }
 
 QString QtUiServices::AskOpenFileName(const FileDialogRequest& request)
 {
-    return QFileDialog::getOpenFileName(m_parent, QStringLiteral("Open"), request.directory, request.filter);
+    FileDialog dialog(m_parent, QStringLiteral("Open"), request.directory, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 // Asks again while the chosen file is read-only, as the save dialog refuses such a target.
 QString QtUiServices::AskSaveFileName(const FileDialogRequest& request)
 {
-    QFileDialog dialog(m_parent, QStringLiteral("Save As"), request.directory, request.filter);
+    FileDialog dialog(m_parent, QStringLiteral("Save As"), request.directory, request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(request.defaultSuffix);
@@ -88,8 +106,9 @@ QString QtUiServices::AskSaveFileName(const FileDialogRequest& request)
         if (!IsReadOnlyFile(path)) {
             return path;
         }
-        QMessageBox::warning(&dialog, QStringLiteral("Save As"),
-                             QStringLiteral("%1\nThis file is read-only.\nChoose another file name.").arg(path));
+        ExecMessageBox(QMessageBox::Warning, QStringLiteral("Save As"),
+                       QStringLiteral("%1\nThis file is read-only.\nChoose another file name.").arg(path),
+                       QMessageBox::Ok, &dialog);
     }
     return {};
 }

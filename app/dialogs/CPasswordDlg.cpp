@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "WindowTitleWidth.h"
+
 CPasswordDlg::CPasswordDlg(QWidget* parent) : QDialog(parent), m_edit(new QLineEdit(this))
 {
     setWindowTitle(QStringLiteral("Password"));
@@ -14,6 +16,7 @@ CPasswordDlg::CPasswordDlg(QWidget* parent) : QDialog(parent), m_edit(new QLineE
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_edit);
     layout->addWidget(buttons);
+    layout->addStrut(WindowTitleWidth(*this));
 }
 
 QString CPasswordDlg::Password() const

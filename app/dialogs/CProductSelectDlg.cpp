@@ -5,6 +5,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "WindowTitleWidth.h"
+
 CProductSelectDlg::CProductSelectDlg(QWidget* parent)
     : QDialog(parent),
       m_first(new QRadioButton(QStringLiteral("SV62A"), this)),
@@ -19,6 +21,7 @@ CProductSelectDlg::CProductSelectDlg(QWidget* parent)
     layout->addWidget(m_first);
     layout->addWidget(m_second);
     layout->addWidget(buttons);
+    layout->addStrut(WindowTitleWidth(*this));
 }
 
 int CProductSelectDlg::Selection() const

@@ -1,16 +1,54 @@
-// The product selection and password dialogs.
+// The product selection and password dialogs, and how the program's dialogs and message boxes fit
+// their titles and texts.
+#include <QApplication>
+#include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
+#include <functional>
+
+#include "QtUiServices.h"
+#include "WindowTitleWidth.h"
 #include "dialogs/CPasswordDlg.h"
 #include "dialogs/CProductSelectDlg.h"
+#include "dialogs/FileDialog.h"
+
+namespace {
+
+// Runs the check on the modal window that opens next, then closes that window.
+void OnNextModal(const std::function<void(QWidget&)>& check)
+{
+    QTimer::singleShot(0, [check] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        check(*modal);
+        modal->close();
+    });
+}
+
+}  // namespace
 
 class DialogsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The file dialog keeps its column widths among the user's settings: the test starts from
+        // none, apart from the user's.
+        QStandardPaths::setTestModeEnabled(true);
+        QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                      QStringLiteral("/QtProject.conf"));
+    }
+
     void productSelectionCountsOnlyAfterOk()
     {
         CProductSelectDlg dialog;
@@ -35,6 +73,55 @@ private slots:
         QVERIFY(edit->text().isEmpty());
         QTest::keyClicks(edit, "kite-morrow");
         QCOMPARE(dialog.Password(), QStringLiteral("kite-morrow"));
+    }
+
+    // A window manager cuts a title that does not fit beside the title bar's buttons.
+    void dialogsAreWideEnoughForTheirTitles()
+    {
+        CProductSelectDlg productSelect;
+        CPasswordDlg password;
+        for (QDialog* dialog : {static_cast<QDialog*>(&productSelect), static_cast<QDialog*>(&password)}) {
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            QVERIFY2(dialog->width() >= WindowTitleWidth(*dialog), qPrintable(dialog->windowTitle()));
+        }
+    }
+
+    void messageBoxWithAShortTextKeepsItsTitleWhole()
+    {
+        QtUiServices ui;
+        int width = 0;
+        int titleWidth = 0;
+        OnNextModal([&](QWidget& box) {
+            QCOMPARE(box.windowTitle(), QStringLiteral("Velmor"));
+            width = box.width();
+            titleWidth = WindowTitleWidth(box);
+        });
+        ui.ShowMessage(QStringLiteral("TimeOut!"), {MessageButtons::Ok, MessageIcon::Stop});
+        QVERIFY(titleWidth > 0);
+        QVERIFY2(width >= titleWidth, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(titleWidth)));
+    }
+
+    void fileDialogShowsSizesAndDatesWhole()
+    {
+        QTemporaryDir directory;
+        QFile file(directory.filePath(QStringLiteral("default62A.vlm")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(13312, '\0'));
+        file.close();
+
+        FileDialog dialog(nullptr, QStringLiteral("Open"), directory.path(),
+                          QStringLiteral("Velmor Files(*.VLM *.vlm)"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setViewMode(QFileDialog::Detail);
+        dialog.show();
+        auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        QVERIFY(view);
+        QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 1);
+        for (int column : {1, 3}) {
+            const int contents = static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(column);
+            QVERIFY2(view->header()->sectionSize(column) >= contents, qPrintable(QString::number(column)));
+        }
     }
 };
 

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 
@@ -244,6 +245,22 @@ private slots:
         QCOMPARE(f->state.currentFileName, QStringLiteral("<Upload-62B>"));
         QCOMPARE(f->model.ProductType, kProductType62B);
         QCOMPARE(frame->windowTitle(), QStringLiteral("<Upload-62B> - Velmor for SV62A"));
+    }
+
+    // With its groups open the tree takes no more room than its pane gives at the start.
+    void treePaneShowsEveryLabelWhole()
+    {
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        HLeftTreeView* tree = frame->TreeView();
+        tree->expandItem(tree->FindItem(NavItem::General));
+        tree->expandItem(tree->FindItem(NavItem::ProgrammableChannel));
+        tree->expandItem(tree->FindItem(NavItem::Usa));
+        tree->scrollToTop();
+        QTRY_VERIFY(tree->verticalScrollBar()->isVisible());
+        const int labelsWidth = static_cast<const QAbstractItemView*>(tree)->sizeHintForColumn(0);
+        QVERIFY2(labelsWidth <= tree->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(labelsWidth).arg(tree->viewport()->width())));
     }
 
     void windowIsNeverSmallerThanItsMinimum()
