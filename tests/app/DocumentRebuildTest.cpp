@@ -1,12 +1,9 @@
 // Every rebuild of the document leaves the right pane on the General view: no view stays on screen
 // bound to a channel entry or table of the document that was thrown away.
-#include "CMainFrame.h"
 #include "CommandIds.h"
-#include "DocumentFixture.h"
 #include "HAvailableChannelParams.h"
-#include "HLeftTreeView.h"
 #include "NavItems.h"
-#include "TarnSettings.h"
+#include "ProgramFixture.h"
 
 #include <QAction>
 #include <QMenu>
@@ -47,54 +44,34 @@ private slots:
     void rebuildLeavesNoViewBoundToTheOldDocument();
 
 private:
-    void ClickItem(int navItemId);
     // Returns the document's name afterwards.
     QString RebuildDocument(Rebuild how);
     void OpenRecentFile(const QString& path);
     RightHandView* VisibleView() const;
 
-    std::unique_ptr<DocumentFixture> m_document;
-    TarnSettings m_settings;
-    std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<ProgramFixture> m_program;
     QString m_file;
 };
 
 void DocumentRebuildTest::init()
 {
-    m_document = std::make_unique<DocumentFixture>();
-    DocumentFixture& d = *m_document;
-    m_file = d.WriteFile(QStringLiteral("harbour.vlm"), ImageWithAllGroups());
-    d.WriteFile(QStringLiteral("default62A.vlm"), ImageWithAllGroups());
-    m_frame = std::make_unique<CMainFrame>(
-        FrameContext{d.document, d.model, d.state, m_settings, d.ini, d.ui, d.recentFiles, nullptr});
-    d.document.SetHost(m_frame.get());
+    m_program = std::make_unique<ProgramFixture>();
+    m_file = m_program->WriteFile(QStringLiteral("harbour.vlm"), ImageWithAllGroups());
+    m_program->WriteFile(QStringLiteral("default62A.vlm"), ImageWithAllGroups());
     // Started with the file on the command line, which also puts it into the recent-file list.
-    QVERIFY(d.document.OnOpenDocument(m_file));
-    m_frame->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
-    d.ui.messages.clear();
+    QVERIFY(m_program->document.OnOpenDocument(m_file));
+    QVERIFY(m_program->Show());
+    m_program->ui.messages.clear();
 }
 
 void DocumentRebuildTest::cleanup()
 {
-    m_document->state.printInProgress = true;  // no save question when the frame goes
-    m_frame.reset();
-    m_document.reset();
-}
-
-void DocumentRebuildTest::ClickItem(int navItemId)
-{
-    HLeftTreeView* tree = m_frame->TreeView();
-    QTreeWidgetItem* item = tree->FindItem(navItemId);
-    QVERIFY2(item, qPrintable(QString::number(navItemId)));
-    tree->scrollToItem(item);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
-    QCOMPARE(tree->SelectedItemId(), navItemId);
+    m_program.reset();
 }
 
 void DocumentRebuildTest::OpenRecentFile(const QString& path)
 {
-    QMenu* fileMenu = m_frame->menuBar()->actions().value(0)->menu();
+    QMenu* fileMenu = m_program->frame->menuBar()->actions().value(0)->menu();
     emit fileMenu->aboutToShow();
     for (QAction* action : fileMenu->actions()) {
         if (action->text().startsWith(u'&') && action->text().endsWith(u' ' + path)) {
@@ -107,22 +84,22 @@ void DocumentRebuildTest::OpenRecentFile(const QString& path)
 
 QString DocumentRebuildTest::RebuildDocument(Rebuild how)
 {
-    RecordingUiServices& ui = m_document->ui;
+    RecordingUiServices& ui = m_program->ui;
     switch (how) {
     case Rebuild::NewAnsweredNo:
         ui.answers << MessageAnswer::No;
-        m_frame->Action(CommandId::FileNew)->trigger();
-        return m_document->PathOf(QStringLiteral("default62A.vlm"));
+        m_program->frame->Action(CommandId::FileNew)->trigger();
+        return m_program->PathOf(QStringLiteral("default62A.vlm"));
     case Rebuild::RecentFile: {
-        const QString other = m_document->WriteFile(QStringLiteral("other.vlm"), ImageWithAllGroups());
-        m_document->recentFiles.Add(other);
+        const QString other = m_program->WriteFile(QStringLiteral("other.vlm"), ImageWithAllGroups());
+        m_program->recentFiles.Add(other);
         ui.answers << MessageAnswer::No;
         OpenRecentFile(other);
         return other;
     }
     case Rebuild::ReopenOfCommandLineFile:
         ui.openFileNames << m_file;
-        m_frame->Action(CommandId::FileOpen)->trigger();
+        m_program->frame->Action(CommandId::FileOpen)->trigger();
         return m_file;
     }
     return {};
@@ -131,7 +108,7 @@ QString DocumentRebuildTest::RebuildDocument(Rebuild how)
 RightHandView* DocumentRebuildTest::VisibleView() const
 {
     for (int kind = 0; kind < kViewKindCount; ++kind) {
-        RightHandView* view = m_frame->View(static_cast<ViewKind>(kind));
+        RightHandView* view = m_program->frame->View(static_cast<ViewKind>(kind));
         if (view && view->isVisible()) {
             return view;
         }
@@ -177,18 +154,18 @@ void DocumentRebuildTest::rebuildLeavesNoViewBoundToTheOldDocument()
     QFETCH(ViewKind, view);
     QFETCH(Rebuild, how);
 
-    ClickItem(item);
-    QCOMPARE(VisibleView(), m_frame->View(view));
+    m_program->ClickItem(item);
+    QCOMPARE(VisibleView(), m_program->frame->View(view));
 
     const QString name = RebuildDocument(how);
-    QCOMPARE(m_document->state.currentFileName, name);
-    QCOMPARE(VisibleView(), m_frame->View(ViewKind::General));
-    QVERIFY(!m_frame->View(view)->isVisible());
-    QCOMPARE(m_frame->TreeView()->SelectedItemId(), 0);
+    QCOMPARE(m_program->state.currentFileName, name);
+    QCOMPARE(VisibleView(), m_program->frame->View(ViewKind::General));
+    QVERIFY(!m_program->frame->View(view)->isVisible());
+    QCOMPARE(m_program->frame->TreeView()->SelectedItemId(), 0);
 
     // The item opens again on the new document's data.
-    ClickItem(item);
-    QCOMPARE(VisibleView(), m_frame->View(view));
+    m_program->ClickItem(item);
+    QCOMPARE(VisibleView(), m_program->frame->View(view));
 }
 
 QTEST_MAIN(DocumentRebuildTest)

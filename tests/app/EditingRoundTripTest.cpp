@@ -2,10 +2,8 @@
 // another tree item, and survive a save and a reopen.
 #include "EditViewFixture.h"
 
-#include "CMainFrame.h"
 #include "ChannelGroup.h"
 #include "CommandIds.h"
-#include "DocumentFixture.h"
 #include "HAvailableChannelParams.h"
 #include "HChannelEntry.h"
 #include "HChoiceCombo.h"
@@ -15,7 +13,7 @@
 #include "HUsaChannelParams.h"
 #include "HWXChannelParams.h"
 #include "NavItems.h"
-#include "TarnSettings.h"
+#include "ProgramFixture.h"
 #include "views/HATISView.h"
 #include "views/HAvailableChView.h"
 #include "views/HChannelIndividualView.h"
@@ -42,54 +40,32 @@ private slots:
     void editsSurviveSaveAndReopen();
 
 private:
-    // A click on the item's row in the tree, its group opened first as a user would.
-    void ClickItem(int navItemId);
+    void ClickItem(int navItemId) { m_program->ClickItem(navItemId); }
     template<class View> View* Visible(ViewKind kind)
     {
-        auto* view = static_cast<View*>(m_frame->View(kind));
+        auto* view = static_cast<View*>(m_program->frame->View(kind));
         return view && view->isVisible() ? view : nullptr;
     }
     void MakeEdits();
-    void Trigger(int commandId) { m_frame->Action(commandId)->trigger(); }
+    void Trigger(int commandId) { m_program->frame->Action(commandId)->trigger(); }
 
-    std::unique_ptr<DocumentFixture> m_document;
-    TarnSettings m_settings;
-    std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<ProgramFixture> m_program;
 };
 
 void EditingRoundTripTest::init()
 {
-    m_document = std::make_unique<DocumentFixture>();
-    DocumentFixture& d = *m_document;
-    m_frame = std::make_unique<CMainFrame>(
-        FrameContext{d.document, d.model, d.state, m_settings, d.ini, d.ui, d.recentFiles, nullptr});
-    d.document.SetHost(m_frame.get());
-    d.document.OnNewDocument();
-    m_frame->UpdateAllViews();
-    m_frame->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
+    m_program = std::make_unique<ProgramFixture>();
+    QVERIFY(m_program->StartWithNewDocument());
 }
 
 void EditingRoundTripTest::cleanup()
 {
-    m_document->state.printInProgress = true;  // no save question when the frame goes
-    m_frame.reset();
-    m_document.reset();
-}
-
-void EditingRoundTripTest::ClickItem(int navItemId)
-{
-    HLeftTreeView* tree = m_frame->TreeView();
-    QTreeWidgetItem* item = tree->FindItem(navItemId);
-    QVERIFY2(item, qPrintable(QString::number(navItemId)));
-    tree->scrollToItem(item);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
-    QCOMPARE(tree->SelectedItemId(), navItemId);
+    m_program.reset();
 }
 
 void EditingRoundTripTest::editsAreStoredWhenSwitchingView()
 {
-    HImageModel& model = m_document->model;
+    HImageModel& model = m_program->model;
 
     ClickItem(NavItem::FirstUsaChannel + kUsaChannel06);
     auto* channel = Visible<HChannelIndividualView>(ViewKind::ChannelIndividual);
@@ -122,8 +98,8 @@ void EditingRoundTripTest::editsAreStoredWhenSwitchingView()
     auto* groups = Visible<HAvailableChView>(ViewKind::AvailableCh);
     QVERIFY(groups);
     ClickBox(groups->GroupBox(HAvailableChannelParams::kIntlEnable));
-    QVERIFY(!m_frame->TreeView()->FindItem(NavItem::Intl));
-    QCOMPARE(m_frame->TreeView()->SelectedItemId(), NavItem::AvailableChGroupSetup);
+    QVERIFY(!m_program->frame->TreeView()->FindItem(NavItem::Intl));
+    QCOMPARE(m_program->frame->TreeView()->SelectedItemId(), NavItem::AvailableChGroupSetup);
     QCOMPARE(model.AvailableChannel().GetValue(HAvailableChannelParams::kIntlEnable), 0);
 }
 
@@ -148,8 +124,8 @@ void EditingRoundTripTest::MakeEdits()
 
 void EditingRoundTripTest::editsSurviveSaveAndReopen()
 {
-    RecordingUiServices& ui = m_document->ui;
-    const QString path = m_document->PathOf(QStringLiteral("edited.vlm"));
+    RecordingUiServices& ui = m_program->ui;
+    const QString path = m_program->PathOf(QStringLiteral("edited.vlm"));
     MakeEdits();
     ui.saveFileNames << path;
     QTest::keyClick(Visible<HATISView>(ViewKind::ATIS)->CodeBox(), Qt::Key_S, Qt::ControlModifier);
@@ -158,11 +134,11 @@ void EditingRoundTripTest::editsSurviveSaveAndReopen()
     // A new document forgets every edit; opening the file brings them back.
     ui.answers << MessageAnswer::No;
     Trigger(CommandId::FileNew);
-    QCOMPARE(m_document->model.Usa().GetField(kUsaChannel06, ChannelField::Duplex), 0);
+    QCOMPARE(m_program->model.Usa().GetField(kUsaChannel06, ChannelField::Duplex), 0);
     ui.answers << MessageAnswer::No;
     ui.openFileNames << path;
     Trigger(CommandId::FileOpen);
-    QCOMPARE(m_document->document.PathName(), path);
+    QCOMPARE(m_program->document.PathName(), path);
 
     ClickItem(NavItem::FirstUsaChannel + kUsaChannel06);
     auto* channel = Visible<HChannelIndividualView>(ViewKind::ChannelIndividual);
@@ -179,7 +155,7 @@ void EditingRoundTripTest::editsSurviveSaveAndReopen()
     QVERIFY(!Visible<HAvailableChView>(ViewKind::AvailableCh)
                  ->GroupBox(HAvailableChannelParams::kCanadaEnable)
                  ->isChecked());
-    QVERIFY(!m_frame->TreeView()->FindItem(NavItem::Canada));
+    QVERIFY(!m_program->frame->TreeView()->FindItem(NavItem::Canada));
 
     ClickItem(NavItem::AtisSetup);
     auto* atis = Visible<HATISView>(ViewKind::ATIS);

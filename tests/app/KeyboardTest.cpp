@@ -1,10 +1,7 @@
 // The main window used from the keyboard alone: F10 for the menus, F6 and Shift+F6 between the panes.
-#include "CMainFrame.h"
 #include "CommandIds.h"
-#include "DocumentFixture.h"
-#include "HLeftTreeView.h"
 #include "NavItems.h"
-#include "TarnSettings.h"
+#include "ProgramFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,22 +35,13 @@ private slots:
 private:
     void SelectItem(int navItemId);
 
-    std::unique_ptr<DocumentFixture> m_document;
-    TarnSettings m_settings;
-    std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<ProgramFixture> m_program;
 };
 
 void KeyboardTest::init()
 {
-    m_document = std::make_unique<DocumentFixture>();
-    DocumentFixture& d = *m_document;
-    m_frame = std::make_unique<CMainFrame>(
-        FrameContext{d.document, d.model, d.state, m_settings, d.ini, d.ui, d.recentFiles, nullptr});
-    d.document.SetHost(m_frame.get());
-    d.document.OnNewDocument();
-    m_frame->UpdateAllViews();
-    m_frame->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
+    m_program = std::make_unique<ProgramFixture>();
+    QVERIFY(m_program->StartWithNewDocument());
 }
 
 void KeyboardTest::cleanup()
@@ -61,14 +49,12 @@ void KeyboardTest::cleanup()
     if (QWidget* popup = QApplication::activePopupWidget()) {
         popup->close();
     }
-    m_document->state.printInProgress = true;  // no save question when the frame goes
-    m_frame.reset();
-    m_document.reset();
+    m_program.reset();
 }
 
 void KeyboardTest::SelectItem(int navItemId)
 {
-    HLeftTreeView* tree = m_frame->TreeView();
+    HLeftTreeView* tree = m_program->frame->TreeView();
     tree->setFocus(Qt::MouseFocusReason);
     tree->SelectItem(navItemId);
     QCOMPARE(tree->SelectedItemId(), navItemId);
@@ -77,16 +63,16 @@ void KeyboardTest::SelectItem(int navItemId)
 void KeyboardTest::f10OpensTheFirstMenuAndDownMovesInIt()
 {
     SelectItem(NavItem::CommonSetup);
-    HLeftTreeView* tree = m_frame->TreeView();
+    HLeftTreeView* tree = m_program->frame->TreeView();
 
     QTest::keyClick(tree, Qt::Key_F10);
-    QMenu* fileMenu = m_frame->menuBar()->actions().value(0)->menu();
+    QMenu* fileMenu = m_program->frame->menuBar()->actions().value(0)->menu();
     QTRY_COMPARE(QApplication::activePopupWidget(), fileMenu);
 
     QTest::keyClick(fileMenu, Qt::Key_Down);
-    QCOMPARE(fileMenu->activeAction(), m_frame->Action(CommandId::FileNew));
+    QCOMPARE(fileMenu->activeAction(), m_program->frame->Action(CommandId::FileNew));
     QTest::keyClick(fileMenu, Qt::Key_Down);
-    QCOMPARE(fileMenu->activeAction(), m_frame->Action(CommandId::FileOpen));
+    QCOMPARE(fileMenu->activeAction(), m_program->frame->Action(CommandId::FileOpen));
     QCOMPARE(tree->SelectedItemId(), NavItem::CommonSetup);
 
     QTest::keyClick(fileMenu, Qt::Key_Escape);
@@ -98,16 +84,16 @@ void KeyboardTest::f10OpensTheFirstMenuAndDownMovesInIt()
 void KeyboardTest::f6MovesTheFocusAndShowsItsFrameAtOnce()
 {
     SelectItem(NavItem::CommonSetup);
-    HLeftTreeView* tree = m_frame->TreeView();
-    m_frame->setAttribute(Qt::WA_KeyboardFocusChange, false);
+    HLeftTreeView* tree = m_program->frame->TreeView();
+    m_program->frame->setAttribute(Qt::WA_KeyboardFocusChange, false);
     QVERIFY(!ShowsKeyboardFocus(tree));
 
     QTest::keyClick(tree, Qt::Key_F6);
     QWidget* inView = QApplication::focusWidget();
-    QVERIFY(inView && m_frame->View(ViewKind::Common)->isAncestorOf(inView));
+    QVERIFY(inView && m_program->frame->View(ViewKind::Common)->isAncestorOf(inView));
     QVERIFY(ShowsKeyboardFocus(inView));
 
-    m_frame->setAttribute(Qt::WA_KeyboardFocusChange, false);
+    m_program->frame->setAttribute(Qt::WA_KeyboardFocusChange, false);
     QTest::keyClick(inView, Qt::Key_F6, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), tree);
     QVERIFY(ShowsKeyboardFocus(tree));
