@@ -2,6 +2,7 @@
 
 #include "ChildProcess.h"
 #include "DefaultImages.h"
+#include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -35,14 +36,6 @@ std::string ImageBytes(const RadioImage& image)
 // Each test gets a private directory for its files and the program's output.
 class VelmorCliTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "velmor-cli-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_directory = pattern;
-    }
-    void TearDown() override { fs::remove_all(m_directory); }
-
     fs::path PathOf(const std::string& name) const { return m_directory / name; }
 
     ProgramRun Run(const std::vector<std::string>& args) const
@@ -55,7 +48,7 @@ protected:
         return result;
     }
 
-    fs::path m_directory;
+    TemporaryFolder m_directory{"velmor-cli"};
 };
 
 TEST_F(VelmorCliTest, DefaultWritesTheBuiltInImageOfTheProduct)
@@ -66,7 +59,7 @@ TEST_F(VelmorCliTest, DefaultWritesTheBuiltInImageOfTheProduct)
         const ProgramRun result = Run({"default", "--product", name, "-o", output.string()});
         EXPECT_EQ(result.exitCode, 0) << result.err;
         EXPECT_EQ(ReadText(output), ImageBytes(*BuiltInDefaultImage(productType)));
-        EXPECT_EQ(std::distance(fs::directory_iterator(m_directory), fs::directory_iterator()), 1);
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_directory.Path()), fs::directory_iterator()), 1);
         fs::remove(output);
     }
 }
@@ -99,14 +92,14 @@ TEST_F(VelmorCliTest, FailuresAreReportedAndWriteNothing)
         std::vector<std::string> args = c.args;
         std::replace(args.begin(), args.end(), std::string("@"), output.string());
         const fs::path previous = fs::current_path();
-        fs::current_path(m_directory);
+        fs::current_path(m_directory.Path());
         const ProgramRun result = Run(args);
         fs::current_path(previous);
         EXPECT_EQ(result.exitCode, c.exitCode);
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(ReadText(output), "previous contents");
-        EXPECT_EQ(std::distance(fs::directory_iterator(m_directory), fs::directory_iterator()), 1);
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_directory.Path()), fs::directory_iterator()), 1);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "SettingsFile.h"
+#include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +15,6 @@ namespace fs = std::filesystem;
 
 class SettingsFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "velmor-files-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-
     std::string Path(const std::string& name) const { return (m_folder / name).string(); }
 
     std::string WriteBytes(const std::string& name, std::size_t count, char value = 'v') const
@@ -38,7 +31,7 @@ protected:
         return image;
     }
 
-    fs::path m_folder;
+    TemporaryFolder m_folder{"velmor-files"};
 };
 
 TEST_F(SettingsFileTest, InspectTellsWhatAFileOffers)
@@ -84,7 +77,7 @@ TEST_F(SettingsFileTest, WriteReplacesTheWholeFileAndLeavesNoTemporaryFile)
     RadioImage read{};
     ASSERT_TRUE(ReadWholeImageFile(path, read).Ok());
     EXPECT_EQ(read, Pattern());
-    EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_folder.Path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(SettingsFileTest, WriteKeepsAnExistingFilesModeAndWritesThroughALink)
