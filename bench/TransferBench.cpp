@@ -77,7 +77,7 @@ Figures Run(int event, const RadioImage& radioImage, const std::filesystem::path
     model.DecodeAllParams();
     RadioImage workImage{};
     HCommRequest request;
-    PrepareCommRequest(request, event, 1, kBaudRate, workImage, model.Image());
+    PrepareCommRequest(request, event, 1, {}, kBaudRate, workImage, model.Image());
     request.m_clPortMap.Assign(1, radio.TerminalPath());
     SilentObserver observer;
     HTarnCommunication flows(observer, model);

@@ -121,8 +121,7 @@ std::optional<RadioLine> TakeLineOptions(const ParsedArgs& args, std::string_vie
 void PrepareRadioRequest(HCommRequest& request, int event, const RadioLine& line, RadioImage& workImage,
                          RadioImage& documentImage)
 {
-    PrepareCommRequest(request, event, line.portNumber, line.baudRate, workImage, documentImage);
-    request.m_clPortMap = line.portMap;
+    PrepareCommRequest(request, event, line.portNumber, line.portMap, line.baudRate, workImage, documentImage);
 }
 
 int RunRadioTransfer(const CliContext& context, HCommRequest& request, const HImageModel& model)

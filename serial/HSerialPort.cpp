@@ -53,9 +53,14 @@ HSerialPort::~HSerialPort()
         Close();
 }
 
+std::uint32_t HSerialPort::ClampedPortNumber(std::uint32_t number)
+{
+    return std::clamp(number, kLowestPortNumber, kHighestPortNumber);
+}
+
 int HSerialPort::Open()
 {
-    m_portNumber = std::clamp(m_portNumber, kLowestPortNumber, kHighestPortNumber);
+    m_portNumber = ClampedPortNumber(m_portNumber);
     const std::string path = m_portMap.DevicePath(m_portNumber);
     m_fd = path.empty() ? -1 : open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (m_fd < 0) {
@@ -69,7 +74,7 @@ int HSerialPort::Open()
 
     // The type detected now replaces the one the caller set, which chose the line settings above.
     m_portType = DetectType(m_fd);
-    RememberedPortType() = m_portType;
+    RememberPortType(m_portType, path);
     switch (m_portType) {
     case kPortTypeRs232:
         return kPortSuccess;

@@ -36,6 +36,9 @@ public:
     std::uint32_t GetPortNumber() const { return m_portNumber; }
     bool IsOpen() const { return m_fd >= 0; }
 
+    // The number that Open uses: 0 becomes 1, anything above 256 becomes 256.
+    static std::uint32_t ClampedPortNumber(std::uint32_t number);
+
     HLineSettings GetLineSettings() const { return m_lineSettings; }
     void SetLineSettings(const HLineSettings& settings) { m_lineSettings = settings; }
     HAdapterParams GetAdapterParams() const { return m_adapterParams; }

@@ -169,13 +169,14 @@ int HTarnCommunication::CloseAndFail()
     return 1;
 }
 
-void PrepareCommRequest(HCommRequest& request, int event, std::uint32_t portNumber, std::uint32_t baudRate,
-                        RadioImage& workImage, RadioImage& documentImage)
+void PrepareCommRequest(HCommRequest& request, int event, std::uint32_t portNumber, const HPortMap& portMap,
+                        std::uint32_t baudRate, RadioImage& workImage, RadioImage& documentImage)
 {
     request.m_nEvent = event;
     request.m_nErrorKind = 0;
-    request.m_nPortType = RememberedPortType();
     request.m_dwPortNumber = portNumber;
+    request.m_clPortMap = portMap;
+    request.m_nPortType = RememberedPortTypeFor(portMap.DevicePath(HSerialPort::ClampedPortNumber(portNumber)));
     request.m_dwBaudRate = baudRate;
     request.m_pWorkImage = &workImage;
     request.m_pDocumentImage = &documentImage;

@@ -36,7 +36,8 @@ private:
     const HImageModel& m_model;
 };
 
-// Fills a request for one transfer as the frame does: event, port, baud rate, both images and
-// the four command bytes; everything else keeps its defaults.
-void PrepareCommRequest(HCommRequest& request, int event, std::uint32_t portNumber, std::uint32_t baudRate,
-                        RadioImage& workImage, RadioImage& documentImage);
+// Fills a request for one transfer as the frame does: event, port number and the device map,
+// the port type remembered for that port's device, baud rate, both images and the four command
+// bytes; everything else keeps its defaults.
+void PrepareCommRequest(HCommRequest& request, int event, std::uint32_t portNumber, const HPortMap& portMap,
+                        std::uint32_t baudRate, RadioImage& workImage, RadioImage& documentImage);

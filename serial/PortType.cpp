@@ -27,6 +27,27 @@ int& RememberedPortType()
     return type;
 }
 
+namespace {
+
+std::string& RememberedPortDevice()
+{
+    static std::string device;
+    return device;
+}
+
+}  // namespace
+
+void RememberPortType(int type, const std::string& devicePath)
+{
+    RememberedPortType() = type;
+    RememberedPortDevice() = devicePath;
+}
+
+int RememberedPortTypeFor(const std::string& devicePath)
+{
+    return devicePath == RememberedPortDevice() ? RememberedPortType() : kPortTypeRs232;
+}
+
 int DetectPortType(int fd)
 {
     struct stat status {};

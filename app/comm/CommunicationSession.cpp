@@ -17,9 +17,8 @@ void RunCommunicationSession(int commandId, HImageModel& model, const CommSessio
     const auto workImage = std::make_unique<RadioImage>();
     auto* request = new HCommRequest;  // the dialog deletes it once handled
     PrepareCommRequest(*request, upload ? kCommEventUpload : kCommEventDownload,
-                       static_cast<std::uint32_t>(settings.comPort), static_cast<std::uint32_t>(settings.baudRate),
-                       *workImage, model.Image());
-    request->m_clPortMap = HPortMap::FromEntries(settings.portMapEntries);
+                       static_cast<std::uint32_t>(settings.comPort), HPortMap::FromEntries(settings.portMapEntries),
+                       static_cast<std::uint32_t>(settings.baudRate), *workImage, model.Image());
 
     const auto dialog = std::make_unique<HTarnCommunicationDialog>(
         upload ? HTarnCommunicationDialog::kDirectionUpload : HTarnCommunicationDialog::kDirectionDownload, model, ui,

@@ -19,7 +19,7 @@ protected:
     {
         RememberedPortType() = kPortTypeRs232;
         workImage.fill(0xEE);
-        PrepareCommRequest(request, kCommEventUpload, 1, 9600, workImage, documentImage);
+        PrepareCommRequest(request, kCommEventUpload, 1, {}, 9600, workImage, documentImage);
     }
 
     // Lets the radio echo everything and send `bytes` once the program has sent exactly `trigger`.

@@ -63,8 +63,9 @@ private:
     HCommRequest* NewRequest(int event, RadioImage& workImage, HImageModel& model, const std::string& device)
     {
         auto* request = new HCommRequest;
-        PrepareCommRequest(*request, event, 1, 9600, workImage, model.Image());
-        request->m_clPortMap.Assign(1, device);
+        HPortMap portMap;
+        portMap.Assign(1, device);
+        PrepareCommRequest(*request, event, 1, portMap, 9600, workImage, model.Image());
         return request;
     }
 

@@ -15,7 +15,7 @@ void TransferFixture::SetUp()
     m_folder = pattern;
     model.ProductType = kProductType62A;
     model.Image() = RadioImageWith(kProductNumber62A, false, 1);
-    PrepareCommRequest(request, kCommEventUpload, 1, 9600, workImage, model.Image());
+    PrepareCommRequest(request, kCommEventUpload, 1, {}, 9600, workImage, model.Image());
 }
 
 void TransferFixture::TearDown()

@@ -136,6 +136,51 @@ TEST_F(TransferTest, APortThatDoesNotOpenFailsEitherFlow)
     }
 }
 
+// A port map entry that named a file once does not spoil the next transfer on a good port.
+TEST_F(TransferTest, ADeviceRefusedOnceDoesNotSpoilTheNextPort)
+{
+    HPortMap typo;
+    typo.Assign(1, "/dev/null");
+    PrepareCommRequest(request, kCommEventUpload, 1, typo, 9600, workImage, model.Image());
+    HTarnCommunication flows(observer, model);
+    ASSERT_EQ(flows.OnUploadEvent(request), 1);
+    ASSERT_EQ(RememberedPortType(), kPortTypeOther);
+
+    const RadioImage radioImage = RadioImageWith(kProductNumber62A, false, 6);
+    RadioSimProcess radio(Joined(RadioHolding(radioImage), {"--in-clone-mode"}));
+    ASSERT_TRUE(radio.Started());
+    HPortMap corrected;
+    corrected.Assign(1, radio.TerminalPath());
+    PrepareCommRequest(request, kCommEventUpload, 1, corrected, 9600, workImage, model.Image());
+    EXPECT_EQ(RunAgainst(radio), 0);
+    EXPECT_EQ(request.m_strMessage, CommText::kUploadComplete);
+    EXPECT_EQ(model.Image(), radioImage);
+}
+
+// The type found on a device stays with that device; a request for another one starts afresh.
+TEST_F(TransferTest, ARequestTakesTheTypeRememberedForItsDevice)
+{
+    RememberPortType(kPortTypeOther, "/dev/null");
+    const struct {
+        const char* change;
+        std::uint32_t portNumber;
+        const char* device;
+        int portType;
+    } cases[] = {
+        {"unchanged", 1, "/dev/null", kPortTypeOther},
+        {"another port number, the same device", 2, "/dev/null", kPortTypeOther},
+        {"the entry names another device", 1, "/dev/pts/99", kPortTypeRs232},
+        {"another port", 2, "/dev/pts/99", kPortTypeRs232},
+    };
+    for (const auto& c : cases) {
+        HPortMap portMap;
+        portMap.Assign(c.portNumber, c.device);
+        HCommRequest next;
+        PrepareCommRequest(next, kCommEventUpload, c.portNumber, portMap, 9600, workImage, model.Image());
+        EXPECT_EQ(next.m_nPortType, c.portType) << c.change;
+    }
+}
+
 // The cable is pulled between the read and the mode change.
 class CablePulledBeforeModeChange : public HTarnCommunication {
 public:
