@@ -1,6 +1,7 @@
 #include "HPortMap.h"
 
 #include <charconv>
+#include <string_view>
 #include <strings.h>
 
 namespace {
@@ -62,4 +63,20 @@ std::string HPortMap::DevicePath(unsigned portNumber) const
             return range.devicePrefix + std::to_string(portNumber - range.first);
     }
     return {};
+}
+
+unsigned HPortMap::FixedPortNumberOf(const std::string& devicePath)
+{
+    for (const FixedRange& range : kFixedRanges) {
+        const std::string_view prefix(range.devicePrefix);
+        if (!devicePath.starts_with(prefix))
+            continue;
+        unsigned index = 0;
+        const char* first = devicePath.data() + prefix.size();
+        const char* last = devicePath.data() + devicePath.size();
+        const auto [end, error] = std::from_chars(first, last, index);
+        if (first != last && error == std::errc() && end == last && index < kRangeLength)
+            return range.first + index;
+    }
+    return 0;
 }

@@ -22,6 +22,13 @@ public:
     // The device of a port number; empty when the number has none.
     std::string DevicePath(unsigned portNumber) const;
 
+    // The port numbers that have an entry of their own, with their devices.
+    const std::map<unsigned, std::string>& Entries() const { return m_entries; }
+
+    // The number that the fixed ranges give a device ("/dev/ttyUSB2" is 35); 0 for a device
+    // outside them.
+    static unsigned FixedPortNumberOf(const std::string& devicePath);
+
 private:
     std::map<unsigned, std::string> m_entries;
 };

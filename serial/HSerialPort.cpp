@@ -2,12 +2,12 @@
 
 #include "LineControl.h"
 #include "PortType.h"
+#include "SerialDeviceOpen.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -61,16 +61,19 @@ std::uint32_t HSerialPort::ClampedPortNumber(std::uint32_t number)
 int HSerialPort::Open()
 {
     m_portNumber = ClampedPortNumber(m_portNumber);
-    const std::string path = m_portMap.DevicePath(m_portNumber);
-    m_fd = path.empty() ? -1 : open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const std::string path = GetDevicePath();
+    m_openError = ENODEV;
+    m_fd = path.empty() ? -1 : OpenSerialDevice(path, m_openError);
     if (m_fd < 0) {
         Close();
         return kPortFailure;
     }
     ioctl(m_fd, TIOCEXCL);  // no other program opens the line while a transfer runs
 
-    if (ConfigureLine() != kPortSuccess)
+    if (ConfigureLine() != kPortSuccess) {
+        m_openError = EINVAL;
         return kPortFailure;
+    }
 
     // The type detected now replaces the one the caller set, which chose the line settings above.
     m_portType = DetectType(m_fd);
@@ -82,6 +85,7 @@ int HSerialPort::Open()
         WriteAdapterCommand('Q', 0xAE, m_adapterParams.Mode, 0, 0);  // the result does not matter
         return kPortSuccess;
     default:
+        m_openError = ENOTTY;
         return kPortFailure;
     }
 }

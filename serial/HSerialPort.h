@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // Status results of the port's operations.
 inline constexpr int kPortSuccess = 0;
@@ -38,6 +39,11 @@ public:
 
     // The number that Open uses: 0 becomes 1, anything above 256 becomes 256.
     static std::uint32_t ClampedPortNumber(std::uint32_t number);
+    // The device that the port number opens.
+    std::string GetDevicePath() const { return m_portMap.DevicePath(ClampedPortNumber(m_portNumber)); }
+    // Why the last Open failed, as an errno value: ENOTTY for a device of no known port type,
+    // EINVAL for line settings the device refused; 0 after an Open that succeeded.
+    int GetOpenError() const { return m_openError; }
 
     HLineSettings GetLineSettings() const { return m_lineSettings; }
     void SetLineSettings(const HLineSettings& settings) { m_lineSettings = settings; }
@@ -63,6 +69,7 @@ private:
     std::size_t ReadWithTimeouts(std::uint8_t* buffer, std::size_t count);
 
     int m_fd = -1;
+    int m_openError = 0;
     std::uint32_t m_portNumber = kLowestPortNumber;
     std::uint32_t m_echoOff = 1;
     HLineSettings m_lineSettings;

@@ -44,4 +44,15 @@ TEST(HPortMapTest, EntriesWinOverTheFixedRanges)
     EXPECT_EQ(map.DevicePath(256), "");
 }
 
+TEST(HPortMapTest, DevicesOfTheFixedRangesHaveTheirNumbers)
+{
+    const PortCase cases[] = {
+        {1, "/dev/ttyS0"},    {32, "/dev/ttyS31"},   {33, "/dev/ttyUSB0"}, {64, "/dev/ttyUSB31"},
+        {65, "/dev/ttyACM0"}, {96, "/dev/ttyACM31"}, {0, "/dev/ttyS32"},   {0, "/dev/ttyUSB"},
+        {0, "/dev/ttyS1x"},   {0, "/dev/ttyAMA0"},   {0, "/dev/pts/3"},
+    };
+    for (const PortCase& c : cases)
+        EXPECT_EQ(HPortMap::FixedPortNumberOf(c.devicePath), c.portNumber) << c.devicePath;
+}
+
 }  // namespace

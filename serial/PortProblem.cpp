@@ -1,0 +1,110 @@
+#include "PortProblem.h"
+
+#include <cerrno>
+#include <grp.h>
+#include <sys/stat.h>
+#include <system_error>
+
+PortProblem ProblemOfOpenError(int error)
+{
+    switch (error) {
+    case 0:
+        return PortProblem::None;
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+        return PortProblem::NoSuchDevice;
+    case EACCES:
+    case EPERM:
+        return PortProblem::NoPermission;
+    case EBUSY:
+        return PortProblem::Busy;
+    case ENOTTY:
+        return PortProblem::NotASerialPort;
+    default:
+        return PortProblem::OtherError;
+    }
+}
+
+const char* PortProblemName(PortProblem problem)
+{
+    switch (problem) {
+    case PortProblem::None:
+        return "";
+    case PortProblem::NoSuchDevice:
+        return "missing";
+    case PortProblem::NoPermission:
+        return "permission";
+    case PortProblem::Busy:
+        return "busy";
+    case PortProblem::NotASerialPort:
+        return "not-a-tty";
+    case PortProblem::SystemConsole:
+        return "console";
+    case PortProblem::OtherError:
+        break;
+    }
+    return "error";
+}
+
+bool IsFixablePortProblem(PortProblem problem)
+{
+    return problem == PortProblem::NoPermission || problem == PortProblem::Busy;
+}
+
+std::vector<std::string> PortProblemParts(const std::string& devicePath, PortProblem problem, int error,
+                                          const std::string& accessGroup)
+{
+    const std::string device = devicePath + ": ";
+    switch (problem) {
+    case PortProblem::None:
+        return {devicePath};
+    case PortProblem::NoSuchDevice:
+        return {device + "no such device"};
+    case PortProblem::NoPermission:
+        if (accessGroup.empty())
+            return {device + "permission denied"};
+        return {device + "permission denied, you are not in group " + accessGroup + "; to join it, run",
+                JoinGroupCommand(accessGroup), "and log out and in again"};
+    case PortProblem::Busy:
+        return {device +
+                "busy, another program holds it (often ModemManager probing a new adapter); close that program or "
+                "wait a moment and try again"};
+    case PortProblem::NotASerialPort:
+        return {device + "not a serial port"};
+    case PortProblem::SystemConsole:
+        return {device + "the system console"};
+    case PortProblem::OtherError:
+        break;
+    }
+    return {device + std::generic_category().message(error)};
+}
+
+std::string PortProblemLine(const std::string& devicePath, PortProblem problem, int error,
+                            const std::string& accessGroup)
+{
+    std::string line;
+    for (const std::string& part : PortProblemParts(devicePath, problem, error, accessGroup))
+        line += (line.empty() ? "" : " ") + part;
+    return line;
+}
+
+std::string JoinGroupCommand(const std::string& group)
+{
+    return "sudo usermod -aG " + group + " $USER";
+}
+
+std::string AccessGroupOf(const std::string& devicePath)
+{
+    struct stat status {};
+    constexpr mode_t kGroupReadWrite = S_IRGRP | S_IWGRP;
+    if (stat(devicePath.c_str(), &status) != 0 || (status.st_mode & kGroupReadWrite) != kGroupReadWrite ||
+        status.st_gid == 0)
+        return {};
+    std::vector<char> buffer(4096);
+    group entry{};
+    group* found = nullptr;
+    if (getgrgid_r(status.st_gid, &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr)
+        return {};
+    return found->gr_name;
+}
