@@ -4,6 +4,7 @@
 #include "HLogPrint.h"
 #include "ImageMap.h"
 #include "ImageModel.h"
+#include "PortProblem.h"
 #include "SettingsTransfer.h"
 
 #include <chrono>
@@ -119,7 +120,7 @@ void HTarnCommunication::MergeForDownload(HCommRequest& request)
 bool HTarnCommunication::Connect(HCommRequest& request, Direction direction)
 {
     if (!OpenPort(request)) {
-        request.m_strMessage = CommText::kPortOpenError;
+        request.m_strMessage = std::string(CommText::kPortOpenError) + '\n' + PortOpenProblemLine();
         return false;
     }
     if (SetCloneMode(request))
@@ -161,6 +162,15 @@ bool HTarnCommunication::WriteAllBlocks(HCommRequest& request)
         Observer().SetProgressPos(kUploadProgressEnd + block);
     }
     return true;
+}
+
+// What went wrong with the device that the port number opens.
+std::string HTarnCommunication::PortOpenProblemLine() const
+{
+    const std::string device = GetDevicePath();
+    const PortProblem problem = ProblemOfOpenError(GetOpenError());
+    const std::string group = problem == PortProblem::NoPermission ? AccessGroupOf(device) : std::string();
+    return PortProblemLine(device, problem, GetOpenError(), group);
 }
 
 int HTarnCommunication::CloseAndFail()

@@ -31,6 +31,7 @@ private:
     bool Connect(HCommRequest& request, Direction direction);
     bool ReadAllBlocks(HCommRequest& request);
     bool WriteAllBlocks(HCommRequest& request);
+    std::string PortOpenProblemLine() const;
     int CloseAndFail();
 
     const HImageModel& m_model;

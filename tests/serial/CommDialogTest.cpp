@@ -156,11 +156,11 @@ private slots:
         dialog.OnInitDialog();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Download"));
 
-        dialog.OnEventMessage(
-            NewRequest(kCommEventDownload, workImage, model, m_folder.filePath("no-tty").toStdString()));
+        const QString device = m_folder.filePath("no-tty");
+        dialog.OnEventMessage(NewRequest(kCommEventDownload, workImage, model, device.toStdString()));
 
         QCOMPARE(ui.messages.size(), 1);
-        QCOMPARE(ui.messages.front().text, QString(CommText::kPortOpenError));
+        QCOMPARE(ui.messages.front().text, QString(CommText::kPortOpenError) + "\n" + device + ": no such device");
         QCOMPARE(ui.messages.front().style.icon, MessageIcon::Stop);
         QCOMPARE(model.Image(), document);
         QVERIFY(!dialog.IsOpen());

@@ -124,15 +124,25 @@ INSTANTIATE_TEST_SUITE_P(
                                   CommText::kCommunicationError}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
+// The message keeps its first line and names the device and its problem on the second.
 TEST_F(TransferTest, APortThatDoesNotOpenFailsEitherFlow)
 {
-    for (const int event : {kCommEventUpload, kCommEventDownload}) {
-        request.m_nEvent = event;
-        request.m_clPortMap.Assign(request.m_dwPortNumber, FilePath("no-such-tty"));
-        HTarnCommunication flows(observer, model);
-        EXPECT_EQ(event == kCommEventUpload ? flows.OnUploadEvent(request) : flows.OnDownloadEvent(request), 1);
-        EXPECT_EQ(request.m_strMessage, CommText::kPortOpenError);
-        EXPECT_FALSE(flows.IsOpen());
+    const struct {
+        std::string device;
+        std::string secondLine;
+    } devices[] = {
+        {FilePath("no-such-tty"), FilePath("no-such-tty") + ": no such device"},
+        {"/dev/null", "/dev/null: not a serial port"},
+    };
+    for (const auto& device : devices) {
+        for (const int event : {kCommEventUpload, kCommEventDownload}) {
+            request.m_nEvent = event;
+            request.m_clPortMap.Assign(request.m_dwPortNumber, device.device);
+            HTarnCommunication flows(observer, model);
+            EXPECT_EQ(event == kCommEventUpload ? flows.OnUploadEvent(request) : flows.OnDownloadEvent(request), 1);
+            EXPECT_EQ(request.m_strMessage, std::string(CommText::kPortOpenError) + "\n" + device.secondLine);
+            EXPECT_FALSE(flows.IsOpen());
+        }
     }
 }
 
