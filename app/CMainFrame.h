@@ -9,6 +9,7 @@
 #include <span>
 
 #include "DocumentHost.h"
+#include "HPortSource.h"
 #include "TreeHost.h"
 #include "views/RightHandView.h"
 #include "views/ViewHost.h"
@@ -40,6 +41,7 @@ struct FrameContext {
     RecentFileList& recentFiles;
     SingleInstance* instance;  // the mark removed when the frame is destroyed; may be null
     std::span<const ViewRegistration> views = RightHandViewRegistry();  // the right-hand views
+    const HPortSource& ports = ThisMachinePorts();                      // what Configure lists
 };
 
 // The main window: menus, toolbar, status bar with its clock, and the splitter with the navigation
@@ -97,6 +99,7 @@ private:
     void ShowViewData(RightHandView& view, const ViewShowData& data);
     void WriteSettingsBack();
     void OnPrintSetup();
+    void OnConfigure();
 
     FrameContext m_context;
     ViewContext m_viewContext;

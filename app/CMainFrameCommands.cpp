@@ -13,6 +13,9 @@
 #include "HSwitchSplitter.h"
 #include "RecentFileList.h"
 #include "Strings.h"
+#include "TarnSettings.h"
+#include "UiServices.h"
+#include "dialogs/CConfigDlg.h"
 
 namespace {
 
@@ -29,6 +32,7 @@ constexpr CommandDef kCommands[] = {
     {CommandId::FileSave, "&Save", QKeySequence::Save, ":/toolbar/save.png"},
     {CommandId::FileSaveAs, "Save &As...", QKeySequence::UnknownKey, nullptr},
     {CommandId::FilePrintSetup, "P&rint Setup...", QKeySequence::UnknownKey, nullptr},
+    {CommandId::FileConfigure, "&Configure", QKeySequence::UnknownKey, nullptr},
     {CommandId::AppExit, "E&xit", QKeySequence::UnknownKey, nullptr},
     {CommandId::RadioUpload, "&Upload", QKeySequence::UnknownKey, nullptr},
     {CommandId::RadioDownload, "&Download", QKeySequence::UnknownKey, nullptr},
@@ -73,6 +77,7 @@ void CMainFrame::CreateActions()
     on(CommandId::FileSave, [&document] { document.OnFileSave(); });
     on(CommandId::FileSaveAs, [&document] { document.OnFileSaveAs(); });
     on(CommandId::FilePrintSetup, [this] { OnPrintSetup(); });
+    on(CommandId::FileConfigure, [this] { OnConfigure(); });
     on(CommandId::AppExit, [this] { close(); });
     for (int id : {CommandId::RadioUpload, CommandId::ToolbarUpload}) {
         on(id, [this] { OnMenuRadio(CommandId::RadioUpload); });
@@ -108,6 +113,8 @@ void CMainFrame::CreateMenus()
     }
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(m_actions.at(CommandId::FilePrintSetup));
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(m_actions.at(CommandId::FileConfigure));
     m_fileMenu->addSeparator();
     m_recentFilePlaceholder = m_fileMenu->addAction(QStringLiteral("Recent File"));
     m_recentFilePlaceholder->setEnabled(false);
@@ -175,6 +182,15 @@ void CMainFrame::OnPrintSetup()
 {
     QPageSetupDialog dialog(&m_printer, this);
     dialog.exec();
+}
+
+// OK puts the chosen port and baud rate into the settings, which the next transfer uses and
+// the frame writes to Velmor.ini at exit.
+void CMainFrame::OnConfigure()
+{
+    CConfigDlg dialog(m_context.settings, HPortMap::FromEntries(ReadPortMapEntries(m_context.ini)), m_context.ports,
+                      this);
+    m_context.ui.RunModalDialog(dialog);
 }
 
 QAction* CMainFrame::Action(int commandId) const

@@ -8,6 +8,7 @@ inline constexpr int FileOpen = 57601;
 inline constexpr int FileSave = 57603;
 inline constexpr int FileSaveAs = 57604;
 inline constexpr int FilePrintSetup = 57606;
+inline constexpr int FileConfigure = 32850;
 inline constexpr int FileMruFirst = 57616;
 inline constexpr int AppExit = 57665;
 inline constexpr int RadioUpload = 32825;

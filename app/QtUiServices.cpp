@@ -129,3 +129,8 @@ int QtUiServices::AskProductSelection()
     dialog.exec();
     return dialog.Selection();
 }
+
+bool QtUiServices::RunModalDialog(QDialog& dialog)
+{
+    return dialog.exec() == QDialog::Accepted;
+}

@@ -15,6 +15,7 @@ public:
     QString AskSaveFileName(const FileDialogRequest& request) override;
     bool AskPassword(QString& typed) override;
     int AskProductSelection() override;
+    bool RunModalDialog(QDialog& dialog) override;
 
 private:
     QPointer<QWidget> m_parent;

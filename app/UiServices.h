@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QDialog;
+
 // Every message box, question and file dialog of the program passes through this interface, so
 // that tests answer the questions and record the messages instead of blocking on a window.
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
@@ -36,6 +38,9 @@ public:
 
     // The product number selection: 0 for the first product, 1 for the second.
     virtual int AskProductSelection() = 0;
+
+    // Runs one of the program's dialogs modally: true when the user closed it with OK.
+    virtual bool RunModalDialog(QDialog& dialog) = 0;
 };
 
 // The two message box functions: a string of the string table by id, and the same with its "%1"

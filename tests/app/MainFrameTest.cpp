@@ -1,5 +1,6 @@
 // The main frame: view switching, the notifications of views and radio link, the window rules.
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -13,6 +14,7 @@
 #include "ChannelGroup.h"
 #include "CommandIds.h"
 #include "DocumentFixture.h"
+#include "FakePortTree.h"
 #include "HChannelEntry.h"
 #include "HChannelParams.h"
 #include "HLeftTreeView.h"
@@ -21,6 +23,7 @@
 #include "NavItems.h"
 #include "TarnSettings.h"
 #include "TarnStatusBar.h"
+#include "dialogs/CConfigDlg.h"
 
 namespace {
 
@@ -95,12 +98,13 @@ class MainFrameTest : public QObject {
 private:
     std::unique_ptr<DocumentFixture> f;
     TarnSettings settings;
+    FakePortTree ports;
     std::unique_ptr<CMainFrame> frame;
 
     void MakeFrame()
     {
         frame = std::make_unique<CMainFrame>(FrameContext{f->document, f->model, f->state, settings, f->ini, f->ui,
-                                                          f->recentFiles, nullptr, kRecordingViews});
+                                                          f->recentFiles, nullptr, kRecordingViews, ports});
         f->document.SetHost(frame.get());
         f->document.OnNewDocument();
         frame->UpdateAllViews();
@@ -321,8 +325,8 @@ private slots:
         const QList<QAction*> menus = frame->menuBar()->actions();
         QCOMPARE(ActionTexts(menus), (QStringList{"&File", "&Radio", "&Product Type"}));
         QCOMPARE(ActionTexts(menus[0]->menu()->actions()),
-                 (QStringList{"&New", "&Open...", "&Save", "Save &As...", "-", "P&rint Setup...", "-", "Recent File",
-                              "-", "E&xit"}));
+                 (QStringList{"&New", "&Open...", "&Save", "Save &As...", "-", "P&rint Setup...", "-", "&Configure",
+                              "-", "Recent File", "-", "E&xit"}));
         QCOMPARE(ActionTexts(menus[1]->menu()->actions()), (QStringList{"&Upload", "&Download"}));
         QCOMPARE(ActionTexts(menus[2]->menu()->actions()), (QStringList{"SV62&A", "SV62&B"}));
         QCOMPARE(frame->Action(57600)->shortcut(), QKeySequence("Ctrl+N"));
@@ -338,6 +342,38 @@ private slots:
         QCOMPARE(tooltips, (QStringList{"New", "Open", "-", "Save", "-", "Upload", "Download"}));
         QCOMPARE(frame->Action(32825)->statusTip(), QStringLiteral("Read data from radio"));
         QCOMPARE(frame->Action(57601)->statusTip(), QStringLiteral("Open an existing document"));
+        QCOMPARE(frame->Action(32850)->statusTip(), QStringLiteral("Configure Velmor"));
+    }
+
+    // The port chosen in the Configuration dialog is the one the next upload opens, and the one
+    // Velmor.ini holds after the frame has gone; Cancel changes nothing.
+    void configureChoosesThePortOfTheNextTransfer()
+    {
+        const QString cable = f->PathOf("cable-tty");
+        f->ini.setValue("PortMap/COM5", cable);
+        ports.SetOpenResult(cable.toStdString(), 0);
+        f->ui.dialogAnswer = [](QDialog& dialog) {
+            auto& config = dynamic_cast<CConfigDlg&>(dialog);
+            config.PortList()->setCurrentIndex(config.PortList()->findData(5));
+            config.BaudRateList()->setCurrentIndex(config.BaudRateList()->findData(19200));
+            return false;
+        };
+        frame->Action(CommandId::FileConfigure)->trigger();
+        QCOMPARE(settings.comPort, 1);
+        QCOMPARE(settings.baudRate, 9600);
+
+        f->ui.dialogAnswer = [answer = f->ui.dialogAnswer](QDialog& dialog) { return !answer(dialog); };
+        frame->Action(CommandId::FileConfigure)->trigger();
+        QCOMPARE(f->ui.dialogTitles, (QStringList{"Configuration", "Configuration"}));
+        QCOMPARE(settings.comPort, 5);
+        QCOMPARE(settings.baudRate, 19200);
+
+        frame->OnMenuRadio(CommandId::RadioUpload);
+        QCOMPARE(f->ui.MessageTexts(), QStringList{"Port Open Error!\n" + cable + ": no such device"});
+
+        frame.reset();
+        QCOMPARE(f->ini.value("Initialize/COM_PORT").toInt(), 5);
+        QCOMPARE(f->ini.value("Initialize/BAUDRATE").toInt(), 19200);
     }
 };
 

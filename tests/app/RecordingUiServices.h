@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QDialog>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 #include "UiServices.h"
 
@@ -23,6 +26,10 @@ public:
     QStringList passwords;         // typed passwords; an empty queue presses Cancel
     QList<int> productSelections;  // empty queue: the first choice
     int passwordRequests = 0;
+    // Answers a dialog that RunModalDialog runs: looks at it, changes it, and gives true for OK.
+    // Without it every dialog is cancelled.
+    std::function<bool(QDialog&)> dialogAnswer;
+    QStringList dialogTitles;  // of every dialog run
 
     MessageAnswer ShowMessage(const QString& text, MessageStyle style) override
     {
@@ -59,6 +66,18 @@ public:
     }
 
     int AskProductSelection() override { return productSelections.isEmpty() ? 0 : productSelections.takeFirst(); }
+
+    bool RunModalDialog(QDialog& dialog) override
+    {
+        dialogTitles.append(dialog.windowTitle());
+        const bool ok = dialogAnswer && dialogAnswer(dialog);
+        if (ok) {
+            dialog.accept();
+        } else {
+            dialog.reject();
+        }
+        return ok;
+    }
 
     QStringList MessageTexts() const
     {

@@ -1,0 +1,245 @@
+#include "dialogs/CConfigDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+
+#include <algorithm>
+#include <functional>
+
+#include "HSerialPort.h"
+#include "HelpRequests.h"
+#include "PortType.h"
+#include "TarnSettings.h"
+#include "comm/CommDialogLayout.h"
+
+namespace {
+
+// The template's measures in dialog units.
+constexpr QSize kDialogUnits{179, 115};
+constexpr QRect kOkUnits{59, 94, 50, 14};
+constexpr QRect kCancelUnits{122, 94, 50, 14};
+constexpr QRect kTitleUnits{10, 10, 95, 15};
+constexpr QRect kCableCheckUnits{17, 27, 54, 12};
+constexpr QRect kPortListUnits{75, 46, 65, 12};
+constexpr QRect kPortLabelUnits{14, 46, 49, 12};
+constexpr QRect kBaudRateListUnits{75, 65, 51, 12};
+constexpr QRect kBaudRateLabelUnits{14, 65, 49, 12};
+// The two lines about the ports: from the labels' left edge to the buttons' right edge, below
+// the baud rate list.
+constexpr QRect kPortLinesUnits{14, 80, 158, 0};
+constexpr int kGapUnits = 4;
+
+constexpr int kLowestListedPort = 1;
+constexpr int kHighestListedPort = 256;
+
+// A list that asks for its items to be built again whenever it drops down.
+class RefillingComboBox : public QComboBox {
+public:
+    RefillingComboBox(std::function<void()> refill, QWidget* parent) : QComboBox(parent), m_refill(std::move(refill)) {}
+
+    void showPopup() override
+    {
+        m_refill();
+        QComboBox::showPopup();
+    }
+
+private:
+    std::function<void()> m_refill;
+};
+
+QString PortItemText(int number, int kind)
+{
+    QString text = QStringLiteral("COM%1").arg(number);
+    if (kind == kPortKindCable) {
+        text += QStringLiteral(" (KTU-42)");
+    }
+    return text;
+}
+
+// Why a port is left out, a command in it on a line of its own, to be read and copied whole.
+QString ProblemText(const HComPortEntry& entry)
+{
+    QStringList lines;
+    for (const std::string& part : entry.ProblemParts()) {
+        lines.append(QString::fromStdString(part));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+CConfigDlg::CConfigDlg(TarnSettings& settings, HPortMap portMap, const HPortSource& ports, QWidget* parent)
+    : QDialog(parent), m_settings(settings), m_ports(ports, portMap), m_selectedPort(settings.comPort)
+{
+    setWindowTitle(QStringLiteral("Configuration"));
+    QFont font(QStringLiteral("Courier New"), 8);
+    font.setStyleHint(QFont::TypeWriter);
+    setFont(font);
+    CreateControls();
+    m_cableCheck->setChecked(RememberedPortTypeFor(portMap.DevicePath(HSerialPort::ClampedPortNumber(
+                                 static_cast<std::uint32_t>(m_selectedPort)))) == kPortTypeModem);
+    FillLists();
+    SelectPort();
+    ShowPortLines();
+}
+
+void CConfigDlg::CreateControls()
+{
+    m_title = new QLabel(QStringLiteral("Select COM Port"), this);
+    // Hidden and disabled as designed; it holds whether the configured port was modem-class.
+    m_cableCheck = new QCheckBox(QStringLiteral("&KTU-42"), this);
+    m_cableCheck->setEnabled(false);
+    m_cableCheck->hide();
+    m_portList = new RefillingComboBox(
+        [this] {
+            FillLists();
+            SelectPort();
+            ShowPortLines();
+        },
+        this);
+    m_portList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_portLabel = new QLabel(QStringLiteral("COM Port"), this);
+    m_baudRateList = new QComboBox(this);
+    m_baudRateLabel = new QLabel(QStringLiteral("BaudRate"), this);
+    m_deviceLine = new QLabel(this);
+    m_deviceLine->setWordWrap(true);
+    m_problemLine = new QLabel(this);
+    m_problemLine->setWordWrap(true);
+    m_problemLine->setTextFormat(Qt::PlainText);
+    m_problemLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setDefault(true);
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    setTabOrder(m_portList, m_baudRateList);
+    setTabOrder(m_baudRateList, m_ok);
+    setTabOrder(m_ok, m_cancel);
+
+    connect(m_portList, &QComboBox::currentIndexChanged, this, [this](int index) { OnPortSelected(index); });
+    connect(m_ok, &QPushButton::clicked, this, &CConfigDlg::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &CConfigDlg::reject);
+    connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this,
+            [] { CallHtmlHelp(HelpCommand::HelpContext, kHelpContext); });
+}
+
+// Both lists from scratch: the ports as the system has them now, the baud rates with the
+// configured one selected (the first when it is not one of them).
+void CConfigDlg::FillLists()
+{
+    const QSignalBlocker portSignals(m_portList);
+    m_portList->clear();
+    m_ports.Discover();
+    for (int number = kLowestListedPort; number <= kHighestListedPort; ++number) {
+        const int kind = m_ports.GetPortKind(number);
+        if (kind == kPortKindPresent || kind == kPortKindCable) {
+            m_portList->addItem(PortItemText(number, kind), number);
+        }
+    }
+
+    m_baudRateList->clear();
+    for (const int rate : kBaudRates) {
+        m_baudRateList->addItem(QString::number(rate), rate);
+    }
+    m_baudRateList->setCurrentIndex(std::max(0, m_baudRateList->findData(m_settings.baudRate)));
+}
+
+// The selected port again, or the first one offered when it is gone.
+void CConfigDlg::SelectPort()
+{
+    const QSignalBlocker portSignals(m_portList);
+    m_portList->setEnabled(m_portList->count() > 0);
+    if (m_portList->count() == 0) {
+        return;
+    }
+    int index = m_portList->findData(m_selectedPort);
+    if (index < 0) {
+        index = 0;
+        m_selectedPort = m_portList->itemData(0).toInt();
+    }
+    m_portList->setCurrentIndex(index);
+}
+
+void CConfigDlg::OnPortSelected(int index)
+{
+    if (index >= 0) {
+        m_selectedPort = m_portList->itemData(index).toInt();
+    }
+    ShowPortLines();
+}
+
+// The selected port's device and what it is; why a port is left out when the user can mend it.
+void CConfigDlg::ShowPortLines()
+{
+    QString device;
+    const HComPortEntry* selected = m_portList->count() > 0 ? m_ports.Find(m_selectedPort) : nullptr;
+    if (selected) {
+        device = QString::fromStdString(selected->devicePath);
+        if (!selected->description.empty()) {
+            device += QStringLiteral(" \u00B7 ") + QString::fromStdString(selected->description);
+        }
+    }
+    m_deviceLine->setText(device);
+    const HComPortEntry* leftOut = m_ports.FirstFixableProblem();
+    m_problemLine->setText(leftOut ? ProblemText(*leftOut) : QString());
+    LayOut();
+}
+
+// The controls where the template puts them; the two lines about the ports take what height
+// their text needs, and the buttons move down below them.
+void CConfigDlg::LayOut()
+{
+    const DialogUnits units(fontMetrics());
+    m_title->setGeometry(units.ToPixels(kTitleUnits));
+    m_cableCheck->setGeometry(units.ToPixels(kCableCheckUnits));
+    m_portLabel->setGeometry(units.ToPixels(kPortLabelUnits));
+    m_baudRateLabel->setGeometry(units.ToPixels(kBaudRateLabelUnits));
+    const auto placeList = [&units](QComboBox* list, const QRect& template_) {
+        const QRect area = units.ToPixels(template_);
+        list->setGeometry(area.x(), area.y(), std::max(area.width(), list->sizeHint().width()),
+                          list->sizeHint().height());
+    };
+    placeList(m_portList, kPortListUnits);
+    placeList(m_baudRateList, kBaudRateListUnits);
+
+    const QRect lines = units.ToPixels(kPortLinesUnits);
+    const int gap = units.ToPixels(QSize(0, kGapUnits)).height();
+    int top = std::max(lines.y(), m_baudRateList->geometry().bottom() + gap);
+    for (QLabel* line : {m_deviceLine, m_problemLine}) {
+        const int height = line->text().isEmpty() ? 0 : line->heightForWidth(lines.width());
+        line->setGeometry(lines.x(), top, lines.width(), height);
+        line->setVisible(height > 0);
+        top += height > 0 ? height + gap : 0;
+    }
+
+    const QRect ok = units.ToPixels(kOkUnits);
+    const QRect cancel = units.ToPixels(kCancelUnits);
+    const int shift = std::max(0, top - ok.y());
+    m_ok->setGeometry(ok.translated(0, shift));
+    m_cancel->setGeometry(cancel.translated(0, shift));
+    const QSize size = units.ToPixels(kDialogUnits);
+    const int width = std::max({size.width(), m_portList->geometry().right() + gap, lines.right() + 1});
+    setFixedSize(width, size.height() + shift);
+}
+
+// The Enter key presses OK or Cancel only when that button has the focus.
+void CConfigDlg::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && focusWidget() != m_ok && focusWidget() != m_cancel) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CConfigDlg::accept()
+{
+    m_settings.comPort = m_selectedPort;
+    if (m_baudRateList->currentIndex() >= 0) {
+        m_settings.baudRate = m_baudRateList->currentData().toInt();
+    }
+    QDialog::accept();
+}
