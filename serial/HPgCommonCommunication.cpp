@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdarg>
-#include <thread>
 
 namespace {
 
@@ -129,7 +128,7 @@ bool HPgCommonCommunication::SetCloneMode(HCommRequest& request)
 
     if (!WaitForCheck(request))
         return false;
-    std::this_thread::sleep_for(kPauseBeforeSend);
+    LinkClock().SleepFor(kPauseBeforeSend);
     const int status = WriteByte(request.m_bySendCommand);
     if (status != kPortSuccess) {
         LogPrint(1, __FILE__, __LINE__, "Clone mode Check Error[CMD:%d]", request.m_bySendCommand);
@@ -272,7 +271,7 @@ bool HPgCommonCommunication::WriteSpecifiedBlock(HCommRequest& request)
     }
     LogPrint(3, __FILE__, __LINE__, "ブロックデータ送信処理成功[BLOCK:%d]", block);
 
-    std::this_thread::sleep_for(kPauseBeforeAck);
+    LinkClock().SleepFor(kPauseBeforeAck);
     if (!ReadAcknowledgement(request))
         return false;
     request.m_nNextBlock = block + 1;

@@ -1,47 +1,15 @@
 #include "HSerialPort.h"
 
-#include "LineControl.h"
 #include "PortType.h"
-#include "SerialDeviceOpen.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
-#include <poll.h>
-#include <sys/ioctl.h>
-#include <termios.h>
-#include <unistd.h>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::milliseconds;
-
-// Milliseconds left until a point in time, rounded up so that poll() never wakes early.
-int MillisecondsUntil(Clock::time_point limit)
-{
-    const auto left = std::chrono::ceil<Milliseconds>(limit - Clock::now()).count();
-    return static_cast<int>(std::max<decltype(left)>(left, 0));
-}
-
-// Waits without spinning until the descriptor is ready for the events, the limit passes, or the
-// line goes away (hang-up, error).
-bool WaitReady(int fd, short events, Clock::time_point limit)
-{
-    for (;;) {
-        pollfd entry{fd, events, 0};
-        const int result = poll(&entry, 1, MillisecondsUntil(limit));
-        if (result < 0 && errno == EINTR)
-            continue;
-        return result > 0 && (entry.revents & events) != 0;
-    }
-}
-
-bool IsTransient(int error)
-{
-    return error == EAGAIN || error == EINTR;
-}
 
 }  // namespace
 
@@ -63,12 +31,11 @@ int HSerialPort::Open()
     m_portNumber = ClampedPortNumber(m_portNumber);
     const std::string path = GetDevicePath();
     m_openError = ENODEV;
-    m_fd = path.empty() ? -1 : OpenSerialDevice(path, m_openError);
-    if (m_fd < 0) {
+    m_line = path.empty() ? nullptr : m_lineSource->OpenLine(path, m_openError);
+    if (!m_line) {
         Close();
         return kPortFailure;
     }
-    ioctl(m_fd, TIOCEXCL);  // no other program opens the line while a transfer runs
 
     if (ConfigureLine() != kPortSuccess) {
         m_openError = EINVAL;
@@ -76,7 +43,7 @@ int HSerialPort::Open()
     }
 
     // The type detected now replaces the one the caller set, which chose the line settings above.
-    m_portType = DetectType(m_fd);
+    m_portType = DetectType(*m_line);
     RememberPortType(m_portType, path);
     switch (m_portType) {
     case kPortTypeRs232:
@@ -90,11 +57,11 @@ int HSerialPort::Open()
     }
 }
 
-// Applies the stored settings for the port type that the caller set. A descriptor that is not a
+// Applies the stored settings for the port type that the caller set. A device that is not a
 // terminal has no line to configure; the type detection refuses it afterwards.
 int HSerialPort::ConfigureLine()
 {
-    if (!isatty(m_fd))
+    if (!m_line->HasLineState())
         return kPortSuccess;
     switch (m_portType) {
     case kPortTypeRs232:
@@ -106,7 +73,7 @@ int HSerialPort::ConfigureLine()
     default:
         return kPortFailure;
     }
-    return ApplyLineSettings(m_fd, m_lineSettings) ? kPortSuccess : kPortFailure;
+    return m_line->ApplySettings(m_lineSettings) ? kPortSuccess : kPortFailure;
 }
 
 int HSerialPort::Write(const std::uint8_t* bytes, std::size_t count)
@@ -153,19 +120,17 @@ bool HSerialPort::WriteWithTimeout(const std::uint8_t* bytes, std::size_t count)
 {
     if (!IsOpen())
         return false;
-    const auto limit = Clock::now() +
+    const auto limit = LinkClock().Now() +
         Milliseconds(m_timeouts.WriteTotalConstant + m_timeouts.WriteTotalMultiplier * count);
     std::size_t sent = 0;
     while (sent < count) {
-        const ssize_t written = write(m_fd, bytes + sent, count - sent);
-        if (written > 0) {
-            sent += static_cast<std::size_t>(written);
-        } else if (written < 0 && IsTransient(errno)) {
-            if (!WaitReady(m_fd, POLLOUT, limit))
-                return false;
-        } else {
+        const std::ptrdiff_t written = m_line->WriteSome(bytes + sent, count - sent);
+        if (written < 0)
             return false;
-        }
+        if (written > 0)
+            sent += static_cast<std::size_t>(written);
+        else if (!m_line->WaitWritable(limit))
+            return false;
     }
     return true;
 }
@@ -173,8 +138,7 @@ bool HSerialPort::WriteWithTimeout(const std::uint8_t* bytes, std::size_t count)
 int HSerialPort::Read(std::uint8_t* buffer, std::size_t count)
 {
     // The line's error state: there is none to clear here, but the line must still be there.
-    termios state{};
-    if (!IsOpen() || tcgetattr(m_fd, &state) != 0)
+    if (!IsOpen() || !m_line->HasLineState())
         return kPortFailure;
     return ReadWithTimeouts(buffer, count) == count ? kPortSuccess : kPortReadShort;
 }
@@ -188,20 +152,21 @@ int HSerialPort::ReadByte(std::uint8_t* byte)
 // two bytes once data has begun, or the line failed; gives the number of bytes read.
 std::size_t HSerialPort::ReadWithTimeouts(std::uint8_t* buffer, std::size_t count)
 {
-    const auto totalLimit = Clock::now() +
+    HLinkClock& clock = LinkClock();
+    const auto totalLimit = clock.Now() +
         Milliseconds(m_timeouts.ReadTotalConstant + m_timeouts.ReadTotalMultiplier * count);
     const Milliseconds interval(m_timeouts.ReadInterval);
     std::size_t received = 0;
     auto limit = totalLimit;
     while (received < count) {
-        if (!WaitReady(m_fd, POLLIN, limit))
+        if (!m_line->WaitReadable(limit))
             return received;
-        const ssize_t got = read(m_fd, buffer + received, count - received);
+        const std::ptrdiff_t got = m_line->ReadSome(buffer + received, count - received);
+        if (got < 0)
+            return received;
         if (got > 0) {
             received += static_cast<std::size_t>(got);
-            limit = std::min(totalLimit, Clock::now() + interval);
-        } else if (got == 0 || !IsTransient(errno)) {
-            return received;
+            limit = std::min(totalLimit, clock.Now() + interval);
         }
     }
     return received;
@@ -213,18 +178,16 @@ void HSerialPort::Close()
         m_lineSettings.fDtrControl = kLineControlEnable;
         m_lineSettings.fRtsControl = kLineControlEnable;
         if (IsOpen())
-            ApplyLineSettings(m_fd, m_lineSettings);
+            m_line->ApplySettings(m_lineSettings);
     }
     if (!IsOpen())
         return;
-    ClearDtr(m_fd);
-    tcflush(m_fd, TCIOFLUSH);
-    ioctl(m_fd, TIOCNXCL);
-    close(m_fd);
-    m_fd = -1;
+    m_line->ClearDtr();
+    m_line->Purge();
+    m_line.reset();
 }
 
-int HSerialPort::DetectType(int fd) const
+int HSerialPort::DetectType(const HByteStream& line) const
 {
-    return DetectPortType(fd);
+    return line.DetectType();
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "HByteStream.h"
 #include "HPortMap.h"
 #include "HSerialSettings.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 // Status results of the port's operations.
@@ -17,7 +19,8 @@ inline constexpr int kPortReadShort = 2;  // Read: the read failed or fewer byte
 // The cable echoes every byte sent: unless the echo-off flag is set, each write reads the same
 // number of bytes back and discards them, so a cable without echo fails every write. On a
 // modem-class port an adapter protocol frames the traffic (an init command at open, a length
-// header before every write). Used by one thread at a time; never logs.
+// header before every write). The line comes from a line source: a terminal device on real time
+// unless another source is set. Used by one thread at a time; never logs.
 class HSerialPort {
 public:
     static constexpr std::size_t kMaxWrite = 4096;
@@ -33,9 +36,11 @@ public:
     void SetPortNumber(std::uint32_t number) { m_portNumber = number; }
     void SetEchoOff(std::uint32_t flag) { m_echoOff = flag; }
     void SetPortMap(HPortMap portMap) { m_portMap = std::move(portMap); }
+    // The source must outlive the port's use of it.
+    void SetLineSource(HLineSource& source) { m_lineSource = &source; }
     int GetPortType() const { return m_portType; }
     std::uint32_t GetPortNumber() const { return m_portNumber; }
-    bool IsOpen() const { return m_fd >= 0; }
+    bool IsOpen() const { return m_line != nullptr; }
 
     // The number that Open uses: 0 becomes 1, anything above 256 becomes 256.
     static std::uint32_t ClampedPortNumber(std::uint32_t number);
@@ -58,8 +63,10 @@ public:
     void Close();
 
 protected:
-    // The type of the freshly opened descriptor; a test stands in another kind of device here.
-    virtual int DetectType(int fd) const;
+    // The type of the freshly opened line; a test stands in another kind of device here.
+    virtual int DetectType(const HByteStream& line) const;
+    // The clock of the line source: the time-outs run on it, and so do the protocol's pauses.
+    HLinkClock& LinkClock() const { return m_lineSource->Clock(); }
 
 private:
     int ConfigureLine();
@@ -68,7 +75,8 @@ private:
     bool WriteWithTimeout(const std::uint8_t* bytes, std::size_t count);
     std::size_t ReadWithTimeouts(std::uint8_t* buffer, std::size_t count);
 
-    int m_fd = -1;
+    HLineSource* m_lineSource = &TerminalLineSource();
+    std::unique_ptr<HByteStream> m_line;
     int m_openError = 0;
     std::uint32_t m_portNumber = kLowestPortNumber;
     std::uint32_t m_echoOff = 1;

@@ -8,7 +8,6 @@
 #include "SettingsTransfer.h"
 
 #include <chrono>
-#include <thread>
 
 namespace {
 
@@ -64,7 +63,7 @@ int HTarnCommunication::OnDownloadEvent(HCommRequest& request)
         LogPrint(1, __FILE__, __LINE__, "仕様選択情報が異なっています。ダウンロードを行いません。");
         return CloseAndFail();
     }
-    std::this_thread::sleep_for(kPauseBeforeMerge);
+    LinkClock().SleepFor(kPauseBeforeMerge);
     MergeForDownload(request);
     if (!ChangeCloneMode(request)) {
         request.m_strMessage = CommText::kCommunicationError;

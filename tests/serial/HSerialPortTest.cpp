@@ -13,7 +13,7 @@ namespace {
 // itself, so that the adapter framing can be watched on a pseudo-terminal.
 class ModemClassPort : public HSerialPort {
 protected:
-    int DetectType(int) const override { return kPortTypeModem; }
+    int DetectType(const HByteStream&) const override { return kPortTypeModem; }
 };
 
 class HSerialPortTest : public ::testing::Test {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "HByteStream.h"
+
+// A terminal device as a port's line: non-blocking reads and writes, poll() for the waits, termios
+// for the settings. The device is held exclusively while it is open, so that no other program
+// opens it during a transfer.
+class HTerminalStream : public HByteStream {
+public:
+    // nullptr when the device cannot be opened, with the errno value in `error`.
+    static std::unique_ptr<HTerminalStream> Open(const std::string& devicePath, int& error);
+    ~HTerminalStream() override;
+    HTerminalStream(const HTerminalStream&) = delete;
+    HTerminalStream& operator=(const HTerminalStream&) = delete;
+
+    bool HasLineState() const override;
+    bool ApplySettings(const HLineSettings& settings) override;
+    int DetectType() const override;
+    bool WaitReadable(TimePoint limit) override;
+    bool WaitWritable(TimePoint limit) override;
+    std::ptrdiff_t ReadSome(std::uint8_t* buffer, std::size_t count) override;
+    std::ptrdiff_t WriteSome(const std::uint8_t* bytes, std::size_t count) override;
+    void ClearDtr() override;
+    void Purge() override;
+
+private:
+    explicit HTerminalStream(int fd) : m_fd(fd) {}
+
+    int m_fd;
+};
