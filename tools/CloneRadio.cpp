@@ -146,6 +146,9 @@ bool CloneRadio::WrittenFrameIsValid(std::size_t block) const
 
 void CloneRadio::OnHangUp()
 {
+    // A close before the program has said anything may be a port check before the real open.
+    if (!HasHeardProgram())
+        return;
     m_hungUp = true;
     if (m_outcome == Outcome::Pending) {
         m_phase = Phase::Over;

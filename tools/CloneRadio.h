@@ -41,7 +41,7 @@ public:
     Bytes OnByte(std::uint8_t byte, Clock::time_point now);
     // Called while the line is quiet; runs the power-cycle timer.
     Bytes OnQuiet(Clock::time_point now);
-    // The program closed its end of the line.
+    // The program closed its end of the line; ignored until the program has sent something.
     void OnHangUp();
 
     bool HasHeardProgram() const { return m_lastHeard.has_value(); }

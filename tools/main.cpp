@@ -2,31 +2,18 @@
 #include "CloneRadio.h"
 #include "PseudoTerminal.h"
 #include "SessionLoop.h"
-#include "SimImage.h"
 #include "SimOptions.h"
+#include "SimSession.h"
 
 #include <cstdio>
 #include <iostream>
 
 namespace {
 
-constexpr int kExitComplete = 0;
-constexpr int kExitSessionFailed = 1;
-constexpr int kExitSetupError = 2;
-
 int Fail(const std::string& message)
 {
     std::cerr << "velmor-radio-sim: " << message << '\n';
-    return kExitSetupError;
-}
-
-bool PrepareImage(const SimOptions& options, RadioImage& image, std::string& error)
-{
-    image.fill(0xFF);
-    if (!options.imagePath.empty() && !LoadSimImage(options.imagePath, image, error))
-        return false;
-    OverrideIdentity(image, options.productNumber, options.selectionFlag);
-    return true;
+    return kSimExitSetupError;
 }
 
 const char* EndText(LoopEnd end)
@@ -52,10 +39,10 @@ int main(int argc, char** argv)
         return Fail(error);
     if (options.showHelp) {
         std::cout << SimUsageText();
-        return kExitComplete;
+        return kSimExitComplete;
     }
     RadioImage image{};
-    if (!PrepareImage(options, image, error))
+    if (!PrepareSimImage(options, image, error))
         return Fail(error);
 
     PseudoTerminal line;
@@ -68,10 +55,6 @@ int main(int argc, char** argv)
     const LoopEnd end = RunSessionLoop(line, radio, settings);
     std::cerr << "velmor-radio-sim: " << EndText(end) << ": " << radio.Summary() << '\n';
 
-    if (radio.GetOutcome() != CloneRadio::Outcome::Complete)
-        return kExitSessionFailed;
-    if (radio.WriteSessionComplete() && !options.savePath.empty() &&
-        !SaveSimImage(options.savePath, radio.Image(), error))
-        return Fail(error);
-    return kExitComplete;
+    const int status = FinishSimSession(radio, options, error);
+    return status == kSimExitSetupError ? Fail(error) : status;
 }
