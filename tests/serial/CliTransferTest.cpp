@@ -2,6 +2,7 @@
 
 #include "ChildProcess.h"
 #include "CommTexts.h"
+#include "RadioSimProcess.h"
 #include "TransferFixture.h"
 
 #include <fstream>

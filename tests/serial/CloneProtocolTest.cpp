@@ -3,8 +3,8 @@
 #include "HPgCommonCommunication.h"
 #include "HTarnCommunication.h"
 #include "ImageModel.h"
+#include "InMemoryLine.h"
 #include "RecordingObserver.h"
-#include "TestLine.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,37 @@
 
 namespace {
 
-// The clone protocol against a radio that the test scripts byte by byte on a pseudo-terminal.
+using Bytes = std::vector<std::uint8_t>;
+using std::chrono::milliseconds;
+
+// A radio that the test scripts byte by byte on a line in memory: it echoes every byte as the
+// cable does, and sends its reply once the program has sent exactly the trigger.
+class ScriptedRadio : public InMemoryLine::FarEnd {
+public:
+    ScriptedRadio(Bytes trigger, Bytes reply) : m_trigger(std::move(trigger)), m_reply(std::move(reply)) {}
+
+    // Everything the program sent, which is everything echoed.
+    const Bytes& Received() const { return m_received; }
+
+    InMemoryLine line{*this};
+
+private:
+    void Receive(std::uint8_t byte) override
+    {
+        line.Send(&byte, 1);
+        m_received.push_back(byte);
+        if (m_received == m_trigger)
+            line.Send(m_reply);
+    }
+    void Quiet() override {}
+    void HangUp() override {}
+
+    Bytes m_trigger;
+    Bytes m_reply;
+    Bytes m_received;
+};
+
+// The clone protocol against a scripted radio.
 class CloneProtocolTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -22,15 +52,11 @@ protected:
         PrepareCommRequest(request, kCommEventUpload, 1, {}, 9600, workImage, documentImage);
     }
 
-    // Lets the radio echo everything and send `bytes` once the program has sent exactly `trigger`.
-    void ScriptRadio(TestLine& radio, const Bytes& trigger, const Bytes& bytes)
+    // Puts the port that runs the request on the radio's line.
+    void Attach(HSerialPort& port, ScriptedRadio& radio)
     {
-        ASSERT_TRUE(radio.IsReady());
-        request.m_clPortMap = radio.PortMap();
-        radio.StartEcho([trigger, bytes](const Bytes& received, TestLine& far) {
-            if (received == trigger)
-                far.Send(bytes);
-        });
+        port.SetLineSource(radio.line);
+        request.m_clPortMap = radio.line.PortMap();
     }
 
     static BlockFrame FrameOf(int block, std::uint8_t fill)
@@ -51,16 +77,17 @@ TEST_F(CloneProtocolTest, ASilentRadioGetsTwoNaksThenThePromptAndWaitsForCheckAm
 {
     Bytes nineteenStrayBytesThenCheck(19, 0x00);
     nineteenStrayBytesThenCheck.push_back(kCommandCheck);
-    TestLine radio;
-    ScriptRadio(radio, {0x70, kNak, 0x70, kNak}, nineteenStrayBytesThenCheck);
+    ScriptedRadio radio({0x70, kNak, 0x70, kNak}, nineteenStrayBytesThenCheck);
     HPgCommonCommunication link(observer);
+    Attach(link, radio);
     ASSERT_TRUE(link.OpenPort(request));
 
     EXPECT_TRUE(link.SetCloneMode(request));
-    radio.StopEcho();
-    EXPECT_EQ(radio.EchoedBytes(), (Bytes{0x70, kNak, 0x70, kNak, kCommandPowerOn, kCommandSend}));
+    EXPECT_EQ(radio.Received(), (Bytes{0x70, kNak, 0x70, kNak, kCommandPowerOn, kCommandSend}));
     EXPECT_EQ(observer.statuses, (std::vector<std::string>{CommText::kSwitchRadioOffOn, CommText::kNowUploading}));
     EXPECT_EQ(request.m_nNextBlock, 0);
+    // Each probe waits out a one-byte read; Send follows Power On after a pause.
+    EXPECT_EQ(radio.line.Elapsed(), milliseconds(1005 + 1005 + 500));
 }
 
 TEST_F(CloneProtocolTest, TwentyBytesWithoutCheckEndTheWaitForEitherFlow)
@@ -70,10 +97,10 @@ TEST_F(CloneProtocolTest, TwentyBytesWithoutCheckEndTheWaitForEitherFlow)
         const char* message;
     } cases[] = {{kCommEventUpload, CommText::kSwitchRadioOn}, {kCommEventDownload, CommText::kTimeOut}};
     for (const auto& c : cases) {
-        TestLine radio;
-        ScriptRadio(radio, {0x70, kNak, 0x70, kNak}, Bytes(20, 0x00));
+        ScriptedRadio radio({0x70, kNak, 0x70, kNak}, Bytes(20, 0x00));
         request.m_nEvent = c.event;
         HTarnCommunication flows(observer, model);
+        Attach(flows, radio);
         const RadioImage before = documentImage;
 
         EXPECT_EQ(c.event == kCommEventUpload ? flows.OnUploadEvent(request) : flows.OnDownloadEvent(request), 1);
@@ -100,18 +127,17 @@ TEST_F(CloneProtocolTest, AReceivedFrameIsStoredOnlyWhenItsNumberAndChecksumAreR
         {"bad checksum", wrongChecksum, false, kNak, kCommErrorChecksum},
     };
     for (const auto& c : cases) {
-        TestLine radio;
-        ScriptRadio(radio, {}, {});
+        ScriptedRadio radio({}, {});
         request.m_nNextBlock = 0;
         request.m_nErrorKind = 0;
         workImage.fill(0xEE);
         HPgCommonCommunication link(observer);
+        Attach(link, radio);
         ASSERT_TRUE(link.OpenPort(request));
-        radio.Send(Bytes(c.frame.begin(), c.frame.end()));
+        radio.line.Send(Bytes(c.frame.begin(), c.frame.end()));
 
         EXPECT_EQ(link.ReadSpecifiedBlock(request), c.stored) << c.name;
-        radio.StopEcho();
-        EXPECT_EQ(radio.EchoedBytes(), Bytes{c.answer}) << c.name;
+        EXPECT_EQ(radio.Received(), Bytes{c.answer}) << c.name;
         EXPECT_EQ(request.m_nErrorKind, c.errorKind) << c.name;
         EXPECT_EQ(request.m_nNextBlock, c.stored ? 1 : 0) << c.name;
         EXPECT_EQ(workImage[0], c.stored ? 0x42 : 0xEE) << c.name;
@@ -121,34 +147,36 @@ TEST_F(CloneProtocolTest, AReceivedFrameIsStoredOnlyWhenItsNumberAndChecksumAreR
 
 TEST_F(CloneProtocolTest, AWrittenBlockIsFramedAndNeedsTheRadiosAck)
 {
+    // The answer is read after a pause of 500 ms, and silence after it is one byte's time-out.
     const struct {
         const char* name;
         Bytes answer;
         bool accepted;
         int errorKind;
+        milliseconds elapsed;
     } cases[] = {
-        {"ACK", {kAck}, true, 0},
-        {"NAK", {kNak}, false, 0},
-        {"another byte", {0x33}, false, 0},
-        {"silence", {}, false, kCommErrorTimeout},
+        {"ACK", {kAck}, true, 0, milliseconds(500)},
+        {"NAK", {kNak}, false, 0, milliseconds(500)},
+        {"another byte", {0x33}, false, 0, milliseconds(500)},
+        {"silence", {}, false, kCommErrorTimeout, milliseconds(500 + 1005)},
     };
     workImage.fill(0);
     for (const auto& c : cases) {
-        TestLine radio;
         Bytes frame{kCommandPowerOn, kFrameLength, 0x00};
         frame.resize(kFrameSize - 1, 0x00);
         frame.push_back(0xA2);  // 0x20 + 0x82
-        ScriptRadio(radio, frame, c.answer);
+        ScriptedRadio radio(frame, c.answer);
         request.m_nNextBlock = 0;
         request.m_nErrorKind = 0;
         HPgCommonCommunication link(observer);
+        Attach(link, radio);
         ASSERT_TRUE(link.OpenPort(request));
 
         EXPECT_EQ(link.WriteSpecifiedBlock(request), c.accepted) << c.name;
         EXPECT_EQ(request.m_nNextBlock, c.accepted ? 1 : 0) << c.name;
         EXPECT_EQ(request.m_nErrorKind, c.errorKind) << c.name;
-        radio.StopEcho();
-        EXPECT_EQ(radio.EchoedBytes(), frame) << c.name;
+        EXPECT_EQ(radio.Received(), frame) << c.name;
+        EXPECT_EQ(radio.line.Elapsed(), c.elapsed) << c.name;
     }
 }
 

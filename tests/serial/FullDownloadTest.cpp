@@ -6,11 +6,13 @@
 
 namespace {
 
-using FullDownloadTest = TransferFixture;
+// In memory in the regular run; over a pseudo-terminal it waits 104 x 500 ms for the radio's
+// answers in real time and runs on its own.
+class FullDownloadTest : public TransferFixture, public ::testing::WithParamInterface<Line> {};
 
 // The whole download, 104 blocks written and acknowledged: the radio ends up with its own image
 // under the document's fields.
-TEST_F(FullDownloadTest, WritesTheDocumentsFieldsOverTheRadiosImage)
+TEST_P(FullDownloadTest, WritesTheDocumentsFieldsOverTheRadiosImage)
 {
     EditDocument();
     const RadioImage document = model.Image();
@@ -18,12 +20,12 @@ TEST_F(FullDownloadTest, WritesTheDocumentsFieldsOverTheRadiosImage)
     std::vector<std::string> options = RadioHolding(radioImage);
     const std::string saved = FilePath("saved.vlm");
     options.insert(options.end(), {"--in-clone-mode", "--save", saved});
-    RadioSimProcess radio(options);
+    const auto radio = StartRadio(GetParam(), options);
     request.m_nEvent = kCommEventDownload;
 
-    EXPECT_EQ(RunAgainst(radio), 0);
+    EXPECT_EQ(RunAgainst(*radio), 0);
     EXPECT_EQ(request.m_strMessage, CommText::kDownloadComplete);
-    ASSERT_EQ(radio.Wait(), 0);
+    ASSERT_EQ(radio->Wait(), 0);
 
     const RadioImage written = ReadImage(saved);
     RadioImage expected = radioImage;
@@ -38,5 +40,7 @@ TEST_F(FullDownloadTest, WritesTheDocumentsFieldsOverTheRadiosImage)
     EXPECT_EQ(observer.positions, positions);
     EXPECT_EQ(observer.statuses, (std::vector<std::string>{CommText::kNowUploading, CommText::kStartingDownload}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Lines, FullDownloadTest, ::testing::Values(Line::InMemory, Line::PseudoTerminal), LineName);
 
 }  // namespace

@@ -64,9 +64,8 @@ Bytes TestLine::Receive(std::size_t count, std::chrono::milliseconds wait)
     return received;
 }
 
-void TestLine::StartEcho(ByteHook hook)
+void TestLine::StartEcho()
 {
-    m_hook = std::move(hook);
     m_stopEcho = false;
     m_echoThread = std::thread([this] { EchoLoop(); });
 }
@@ -98,13 +97,7 @@ void TestLine::EchoLoop()
         if (read(m_master, &byte, 1) != 1)
             continue;
         Send({byte});
-        Bytes received;
-        {
-            std::lock_guard guard(m_mutex);
-            m_echoed.push_back(byte);
-            received = m_echoed;
-        }
-        if (m_hook)
-            m_hook(received, *this);
+        std::lock_guard guard(m_mutex);
+        m_echoed.push_back(byte);
     }
 }

@@ -5,7 +5,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -18,9 +17,6 @@ using Bytes = std::vector<std::uint8_t>;
 // thread echo every byte as the cable does.
 class TestLine {
 public:
-    // Called by the echo thread after each byte it has echoed, with every byte received so far.
-    using ByteHook = std::function<void(const Bytes& received, TestLine& line)>;
-
     TestLine();
     ~TestLine();
     TestLine(const TestLine&) = delete;
@@ -35,7 +31,7 @@ public:
     // Whatever arrives until `count` bytes are in or `wait` passes.
     Bytes Receive(std::size_t count, std::chrono::milliseconds wait = std::chrono::milliseconds(3000));
 
-    void StartEcho(ByteHook hook = {});
+    void StartEcho();
     void StopEcho();
     Bytes EchoedBytes() const;
 
@@ -46,7 +42,6 @@ private:
     std::string m_devicePath;
     std::thread m_echoThread;
     std::atomic<bool> m_stopEcho{false};
-    ByteHook m_hook;
     mutable std::mutex m_mutex;
     Bytes m_echoed;
 };

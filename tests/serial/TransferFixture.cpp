@@ -3,9 +3,21 @@
 #include "HATISParams.h"
 #include "HDSCParams.h"
 #include "HSameCodeParams.h"
+#include "InMemoryRadio.h"
+#include "RadioSimProcess.h"
 
 #include <fstream>
 #include <stdlib.h>
+
+void PrintTo(Line line, std::ostream* out)
+{
+    *out << (line == Line::InMemory ? "InMemory" : "PseudoTerminal");
+}
+
+std::string LineName(const ::testing::TestParamInfo<Line>& info)
+{
+    return ::testing::PrintToString(info.param);
+}
 
 void TransferFixture::SetUp()
 {
@@ -51,11 +63,18 @@ RadioImage TransferFixture::ReadImage(const std::string& path)
     return image;
 }
 
-int TransferFixture::RunAgainst(RadioSimProcess& radio)
+std::unique_ptr<SimulatedRadio> TransferFixture::StartRadio(Line line, const std::vector<std::string>& options)
+{
+    if (line == Line::InMemory)
+        return std::make_unique<InMemoryRadio>(options);
+    return std::make_unique<RadioSimProcess>(options);
+}
+
+int TransferFixture::RunAgainst(SimulatedRadio& radio)
 {
     EXPECT_TRUE(radio.Started());
-    request.m_clPortMap.Assign(request.m_dwPortNumber, radio.TerminalPath());
     HTarnCommunication flows(observer, model);
+    radio.Attach(flows, request);
     const int result = request.m_nEvent == kCommEventUpload ? flows.OnUploadEvent(request)
                                                             : flows.OnDownloadEvent(request);
     EXPECT_FALSE(flows.IsOpen());

@@ -2,17 +2,26 @@
 
 #include "HTarnCommunication.h"
 #include "ImageModel.h"
-#include "RadioSimProcess.h"
 #include "RecordingObserver.h"
+#include "SimulatedRadio.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
-// A transfer against velmor-radio-sim: a temporary folder for the simulator's image files, the
-// document's model, the request and what the transfer reported.
+// The line a simulated radio runs on: its radio in memory on the line's own clock, or the
+// simulator's process on a pseudo-terminal in real time.
+enum class Line { InMemory, PseudoTerminal };
+
+void PrintTo(Line line, std::ostream* out);
+// The name of a test's line, for the names of tests run on either.
+std::string LineName(const ::testing::TestParamInfo<Line>& info);
+
+// A transfer against velmor-radio-sim's radio: a temporary folder for the simulator's image files,
+// the document's model, the request and what the transfer reported.
 class TransferFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -35,8 +44,10 @@ protected:
     std::vector<std::string> RadioHolding(const RadioImage& image);
     static RadioImage ReadImage(const std::string& path);
 
-    // Starts the simulator and runs the request's event against it; the flow's result.
-    int RunAgainst(RadioSimProcess& radio);
+    // The simulator's radio with the given options, on the line.
+    static std::unique_ptr<SimulatedRadio> StartRadio(Line line, const std::vector<std::string>& options);
+    // Runs the request's event against the radio; the flow's result.
+    int RunAgainst(SimulatedRadio& radio);
 
     HImageModel model;
     RecordingObserver observer;

@@ -1,7 +1,11 @@
 #include "CommTexts.h"
+#include "RadioSimProcess.h"
 #include "TransferFixture.h"
 
+#include <algorithm>
 #include <numeric>
+#include <string_view>
+#include <tuple>
 
 namespace {
 
@@ -20,35 +24,42 @@ std::vector<int> Positions(int first, int last)
     return positions;
 }
 
+// The flows against the simulator's radio in memory. The tests that name a line run over a
+// pseudo-terminal against the simulator's process as well, in real time.
 using TransferTest = TransferFixture;
 
-TEST_F(TransferTest, AnUploadFromARadioInCloneModeTakesItsImage)
+class TransferOnEachLineTest : public TransferFixture, public ::testing::WithParamInterface<Line> {};
+
+TEST_P(TransferOnEachLineTest, AnUploadFromARadioInCloneModeTakesItsImage)
 {
     const RadioImage radioImage = RadioImageWith(kProductNumber62B, true, 2);
-    RadioSimProcess radio(Joined(RadioHolding(radioImage), {"--in-clone-mode"}));
+    const auto radio = StartRadio(GetParam(), Joined(RadioHolding(radioImage), {"--in-clone-mode"}));
 
-    EXPECT_EQ(RunAgainst(radio), 0);
+    EXPECT_EQ(RunAgainst(*radio), 0);
     EXPECT_EQ(request.m_strMessage, CommText::kUploadComplete);
     EXPECT_EQ(model.Image(), radioImage);
     EXPECT_EQ(observer.uploadedProducts, std::vector<int>{kProductType62B});
     EXPECT_EQ(observer.statuses, Strings{CommText::kNowUploading});
     EXPECT_EQ(observer.ranges, (std::vector<std::pair<int, int>>{{0, 104}}));
     EXPECT_EQ(observer.positions, Positions(1, 103));  // block 0 came with the probe
-    EXPECT_EQ(radio.Wait(), 0);
+    EXPECT_EQ(radio->Wait(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lines, TransferOnEachLineTest, ::testing::Values(Line::InMemory, Line::PseudoTerminal),
+                         LineName);
 
 TEST_F(TransferTest, AnUploadWaitsForThePowerCycleAndIgnoresAStrayByte)
 {
     const RadioImage radioImage = RadioImageWith(kProductNumber62A, false, 3);
-    RadioSimProcess radio(Joined(RadioHolding(radioImage), {"--garbage-before-check"}));
+    const auto radio = StartRadio(Line::InMemory, Joined(RadioHolding(radioImage), {"--garbage-before-check"}));
 
-    EXPECT_EQ(RunAgainst(radio), 0);
+    EXPECT_EQ(RunAgainst(*radio), 0);
     EXPECT_EQ(request.m_strMessage, CommText::kUploadComplete);
     EXPECT_EQ(model.Image(), radioImage);
     EXPECT_EQ(observer.uploadedProducts, std::vector<int>{kProductType62A});
     EXPECT_EQ(observer.statuses, (Strings{CommText::kSwitchRadioOffOn, CommText::kNowUploading}));
     EXPECT_EQ(observer.positions, Positions(0, 103));
-    EXPECT_EQ(radio.Wait(), 0);
+    EXPECT_EQ(radio->Wait(), 0);
 }
 
 struct FailureCase {
@@ -63,66 +74,91 @@ void PrintTo(const FailureCase& failure, std::ostream* out)
     *out << failure.name;
 }
 
-class TransferFailureTest : public TransferFixture, public ::testing::WithParamInterface<FailureCase> {};
+class TransferFailureTest : public TransferFixture,
+                            public ::testing::WithParamInterface<std::tuple<Line, FailureCase>> {};
 
 // Every failure leaves its message, closes the port (RunAgainst checks) and keeps the document.
 TEST_P(TransferFailureTest, EndsWithItsMessage)
 {
-    const FailureCase& c = GetParam();
+    const auto& [line, c] = GetParam();
     request.m_nEvent = c.event;
     const RadioImage document = model.Image();
-    RadioSimProcess radio(Joined(RadioHolding(RadioImageWith(kProductNumber62A, false, 4)), c.radioOptions));
+    const auto radio = StartRadio(line,
+                                  Joined(RadioHolding(RadioImageWith(kProductNumber62A, false, 4)), c.radioOptions));
 
-    EXPECT_EQ(RunAgainst(radio), 1);
+    EXPECT_EQ(RunAgainst(*radio), 1);
     EXPECT_EQ(request.m_strMessage, c.message);
     EXPECT_EQ(model.Image(), document);
     EXPECT_TRUE(observer.uploadedProducts.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TransferFailureTest,
-    ::testing::Values(FailureCase{"UploadBadChecksum",
-                                  kCommEventUpload,
-                                  {"--in-clone-mode", "--bad-checksum-at", "5"},
-                                  CommText::kCommunicationError},
-                      FailureCase{"UploadWrongBlock",
-                                  kCommEventUpload,
-                                  {"--in-clone-mode", "--wrong-block-at", "7"},
-                                  CommText::kCommunicationError},
-                      FailureCase{"UploadBadChecksumOfTheProbe",
-                                  kCommEventUpload,
-                                  {"--in-clone-mode", "--bad-checksum-at", "0"},
-                                  CommText::kSwitchRadioOn},
-                      FailureCase{"UploadUnknownProduct",
-                                  kCommEventUpload,
-                                  {"--in-clone-mode", "--product-number", "0007"},
-                                  CommText::kProductNumberMismatch},
-                      FailureCase{"UploadWithoutEcho", kCommEventUpload, {"--no-echo"}, CommText::kCommunicationError},
-                      FailureCase{"DownloadOtherProduct",
-                                  kCommEventDownload,
-                                  {"--in-clone-mode", "--product-number", "000A"},
-                                  CommText::kProductNumberMismatch},
-                      FailureCase{"DownloadOtherSelectionFlag",
-                                  kCommEventDownload,
-                                  {"--in-clone-mode", "--selection-flag", "1"},
-                                  CommText::kProductTypeMismatch},
-                      FailureCase{"DownloadOtherProductAndFlag",
-                                  kCommEventDownload,
-                                  {"--in-clone-mode", "--product-number", "000A", "--selection-flag", "1"},
-                                  CommText::kProductNumberMismatch},
-                      FailureCase{"DownloadBadChecksum",
-                                  kCommEventDownload,
-                                  {"--in-clone-mode", "--bad-checksum-at", "50"},
-                                  CommText::kCommunicationError},
-                      FailureCase{"DownloadNakForABlock",
-                                  kCommEventDownload,
-                                  {"--in-clone-mode", "--nak-at", "1"},
-                                  CommText::kCommunicationError},
-                      FailureCase{"DownloadNoAckForABlock",
-                                  kCommEventDownload,
-                                  {"--in-clone-mode", "--silent-at", "0"},
-                                  CommText::kCommunicationError}),
-    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+const std::vector<FailureCase> kFailureCases{
+    FailureCase{"UploadBadChecksum",
+                kCommEventUpload,
+                {"--in-clone-mode", "--bad-checksum-at", "5"},
+                CommText::kCommunicationError},
+    FailureCase{"UploadWrongBlock",
+                kCommEventUpload,
+                {"--in-clone-mode", "--wrong-block-at", "7"},
+                CommText::kCommunicationError},
+    FailureCase{"UploadBadChecksumOfTheProbe",
+                kCommEventUpload,
+                {"--in-clone-mode", "--bad-checksum-at", "0"},
+                CommText::kSwitchRadioOn},
+    FailureCase{"UploadUnknownProduct",
+                kCommEventUpload,
+                {"--in-clone-mode", "--product-number", "0007"},
+                CommText::kProductNumberMismatch},
+    FailureCase{"UploadWithoutEcho", kCommEventUpload, {"--no-echo"}, CommText::kCommunicationError},
+    FailureCase{"DownloadOtherProduct",
+                kCommEventDownload,
+                {"--in-clone-mode", "--product-number", "000A"},
+                CommText::kProductNumberMismatch},
+    FailureCase{"DownloadOtherSelectionFlag",
+                kCommEventDownload,
+                {"--in-clone-mode", "--selection-flag", "1"},
+                CommText::kProductTypeMismatch},
+    FailureCase{"DownloadOtherProductAndFlag",
+                kCommEventDownload,
+                {"--in-clone-mode", "--product-number", "000A", "--selection-flag", "1"},
+                CommText::kProductNumberMismatch},
+    FailureCase{"DownloadBadChecksum",
+                kCommEventDownload,
+                {"--in-clone-mode", "--bad-checksum-at", "50"},
+                CommText::kCommunicationError},
+    FailureCase{"DownloadNakForABlock",
+                kCommEventDownload,
+                {"--in-clone-mode", "--nak-at", "1"},
+                CommText::kCommunicationError},
+    FailureCase{"DownloadNoAckForABlock",
+                kCommEventDownload,
+                {"--in-clone-mode", "--silent-at", "0"},
+                CommText::kCommunicationError},
+};
+
+std::vector<FailureCase> FailureCasesNamed(std::initializer_list<std::string_view> names)
+{
+    std::vector<FailureCase> cases;
+    for (const FailureCase& c : kFailureCases)
+        if (std::find(names.begin(), names.end(), c.name) != names.end())
+            cases.push_back(c);
+    return cases;
+}
+
+std::string FailureName(const ::testing::TestParamInfo<std::tuple<Line, FailureCase>>& info)
+{
+    return std::get<FailureCase>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(InMemory, TransferFailureTest,
+                         ::testing::Combine(::testing::Values(Line::InMemory), ::testing::ValuesIn(kFailureCases)),
+                         FailureName);
+// A fault of an upload, and a download that writes blocks before its fault.
+INSTANTIATE_TEST_SUITE_P(PseudoTerminal, TransferFailureTest,
+                         ::testing::Combine(::testing::Values(Line::PseudoTerminal),
+                                            ::testing::ValuesIn(FailureCasesNamed({"UploadBadChecksum",
+                                                                                   "DownloadNakForABlock"}))),
+                         FailureName);
 
 // The message keeps its first line and names the device and its problem on the second.
 TEST_F(TransferTest, APortThatDoesNotOpenFailsEitherFlow)
@@ -205,16 +241,17 @@ public:
 TEST_F(TransferTest, ADownloadWhoseModeChangeCannotBeSentWritesNothing)
 {
     request.m_nEvent = kCommEventDownload;
-    RadioSimProcess radio(Joined(RadioHolding(RadioImageWith(kProductNumber62A, false, 5)),
-                                 {"--in-clone-mode", "--save", FilePath("saved.vlm")}));
-    ASSERT_TRUE(radio.Started());
-    request.m_clPortMap.Assign(request.m_dwPortNumber, radio.TerminalPath());
+    const auto radio = StartRadio(Line::InMemory,
+                                  Joined(RadioHolding(RadioImageWith(kProductNumber62A, false, 5)),
+                                         {"--in-clone-mode", "--save", FilePath("saved.vlm")}));
+    ASSERT_TRUE(radio->Started());
 
     CablePulledBeforeModeChange flows(observer, model);
+    radio->Attach(flows, request);
     EXPECT_EQ(flows.OnDownloadEvent(request), 1);
     EXPECT_EQ(request.m_strMessage, CommText::kCommunicationError);
     EXPECT_EQ(observer.positions, Positions(1, 103));  // the read phase only
-    radio.Wait();
+    radio->Wait();
     EXPECT_FALSE(std::filesystem::exists(FilePath("saved.vlm")));
 }
 
