@@ -1,7 +1,7 @@
 #pragma once
 
 #include "HChannelTableContext.h"
-#include "ImageMap.h"
+#include "ModelSettings.h"
 #include "RadioImage.h"
 
 #include <array>
@@ -14,16 +14,6 @@ class HCanadaChannelParams;
 class HExpChannelParams;
 class HWXChannelParams;
 class HAvailableChannelParams;
-
-// The settings that the parameter objects consult when they decode and encode: the product type,
-// and from Velmor.ini the marine channel default and the two fixed presets (ImageMap::kNoPreset
-// when not set). The application sets them; a copy travels with every temporary set of objects.
-struct HModelSettings {
-    int ProductType = kProductType62A;
-    int DefaultChannelIndex = ImageMap::kDefaultMarineChannelIndex;  // a marine channel index
-    int FixPresetSet1 = ImageMap::kDefaultFixPresetSet1;             // a channel code
-    int FixPresetSet2 = ImageMap::kDefaultFixPresetSet2;             // a channel code
-};
 
 // The image being edited and the six parameter objects decoded from it, with the settings those
 // objects consult. The program has one process-wide instance (TheImageModel()); a test can build

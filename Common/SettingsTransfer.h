@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImageModel.h"
+#include "ModelSettings.h"
 #include "RadioImage.h"
 
 // Carries every parameter field of the source image (the document's) into the target image (the

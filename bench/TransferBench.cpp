@@ -28,7 +28,7 @@ class SilentObserver : public HCommObserver {
     void ShowStatus(const std::string&) override {}
     void SetProgressRange(int, int) override {}
     void SetProgressPos(int) override {}
-    void UploadedProduct(int) override {}
+    void Uploaded(const RadioImage&, int) override {}
 };
 
 struct Figures {

@@ -124,11 +124,11 @@ void PrepareRadioRequest(HCommRequest& request, int event, const RadioLine& line
     PrepareCommRequest(request, event, line.portNumber, line.portMap, line.baudRate, workImage, documentImage);
 }
 
-int RunRadioTransfer(const CliContext& context, HCommRequest& request, const HImageModel& model)
+int RunRadioTransfer(const CliContext& context, HCommRequest& request, const HModelSettings& settings)
 {
     const bool terminal = &context.out == &std::cout && isatty(STDOUT_FILENO);
     TransferProgress progress(context.out, terminal);
-    HTarnCommunication flows(progress, model);
+    HTarnCommunication flows(progress, settings);
     const int result = request.m_nEvent == kCommEventUpload ? flows.OnUploadEvent(request)
                                                             : flows.OnDownloadEvent(request);
     progress.Finish();

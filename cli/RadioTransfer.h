@@ -4,14 +4,13 @@
 #include "CommandLine.h"
 #include "HCommObserver.h"
 #include "HCommRequest.h"
+#include "ModelSettings.h"
 
 #include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
-
-class HImageModel;
 
 // The serial line of a radio command: a COM port number (mapped onto its device by the fixed
 // ranges) or a device path, and the baud rate.
@@ -44,8 +43,8 @@ public:
     void ShowStatus(const std::string& text) override;
     void SetProgressRange(int low, int high) override;
     void SetProgressPos(int position) override;
-    // The uploaded image carries its product number into the file; nothing to switch here.
-    void UploadedProduct(int) override {}
+    // The uploaded image stays in the request's work image, which the command writes to its file.
+    void Uploaded(const RadioImage&, int) override {}
 
     // Ends the redrawn line, so that what follows starts on a line of its own.
     void Finish();
@@ -66,4 +65,4 @@ private:
 
 // Runs the request's event (upload or download) with its progress on the command's output.
 // Gives the flow's result (0 success); the request's message tells the outcome.
-int RunRadioTransfer(const CliContext& context, HCommRequest& request, const HImageModel& model);
+int RunRadioTransfer(const CliContext& context, HCommRequest& request, const HModelSettings& settings);

@@ -3,7 +3,7 @@
 #include "CliCommand.h"
 #include "CommandLine.h"
 #include "ImageFileMessages.h"
-#include "ImageModel.h"
+#include "ModelSettings.h"
 #include "RadioTransfer.h"
 
 #include <ostream>
@@ -24,17 +24,16 @@ int RunUploadCommand(const CliContext& context)
         context.err << "velmor-cli upload: -o FILE is required\n";
         return kExitUsage;
     }
-    RadioImage workImage{};
-    RadioImage radioImage{};
+    RadioImage radioImage{};  // the work image: the blocks come in here
+    RadioImage document{};    // an upload has no document to read
     const std::optional<RadioLine> line = TakeLineOptions(args, "upload", context.err);
     if (!line)
         return kExitUsage;
     HCommRequest request;
-    PrepareRadioRequest(request, kCommEventUpload, *line, workImage, radioImage);
+    PrepareRadioRequest(request, kCommEventUpload, *line, radioImage, document);
 
     // Only a complete upload of a known product reaches the file, and only as a whole.
-    const HImageModel model;
-    if (RunRadioTransfer(context, request, model) != 0) {
+    if (RunRadioTransfer(context, request, HModelSettings{}) != 0) {
         context.err << request.m_strMessage << '\n';
         return kExitFailure;
     }

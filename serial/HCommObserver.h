@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RadioImage.h"
+
 #include <string>
 
 // The window message number by which the frame learns an uploaded product type.
@@ -15,7 +17,8 @@ public:
     virtual void ShowStatus(const std::string& text) = 0;
     virtual void SetProgressRange(int low, int high) = 0;
     virtual void SetProgressPos(int position) = 0;
-    // After a successful upload: the product type (4 SV62A, 5 SV62B) of the image now in the
-    // document, so that the frame can switch to it and retitle the document.
-    virtual void UploadedProduct(int productType) = 0;
+    // After a successful upload: the radio's image and its product type (4 SV62A, 5 SV62B). The
+    // receiver puts the image in place of the document's, on the thread that owns the document,
+    // and switches to the product type.
+    virtual void Uploaded(const RadioImage& image, int productType) = 0;
 };

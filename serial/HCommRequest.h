@@ -41,7 +41,7 @@ public:
     std::uint32_t m_dwPortNumber = 1;
     std::uint32_t m_dwEchoOff = 0;           // 0: the cable's echo is read back
     RadioImage* m_pWorkImage = nullptr;      // receives the radio's blocks; sent blocks come from it
-    RadioImage* m_pDocumentImage = nullptr;  // the document's image
+    RadioImage* m_pDocumentImage = nullptr;  // a copy of the document's image
     std::uint8_t m_byPowerOnCommand = 0;
     std::uint8_t m_byCheckCommand = 0;
     std::uint8_t m_bySendCommand = 0;

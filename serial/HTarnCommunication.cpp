@@ -17,8 +17,8 @@ constexpr auto kPauseBeforeMerge = std::chrono::milliseconds(100);
 
 }  // namespace
 
-HTarnCommunication::HTarnCommunication(HCommObserver& observer, const HImageModel& model)
-    : HPgCommonCommunication(observer), m_model(model)
+HTarnCommunication::HTarnCommunication(HCommObserver& observer, const HModelSettings& settings)
+    : HPgCommonCommunication(observer), m_settings(settings)
 {
 }
 
@@ -39,10 +39,10 @@ int HTarnCommunication::OnUploadEvent(HCommRequest& request)
     LogPrint(3, __FILE__, __LINE__, "アップロード成功");
     request.m_strMessage = CommText::kUploadComplete;
     LogPrint(3, __FILE__, __LINE__, "アップロード成功。データを保存します。");
-    *request.m_pDocumentImage = *request.m_pWorkImage;
     Close();
     // The product check has let only the two known product numbers through.
-    Observer().UploadedProduct(ProductTypeOfNumber(ProductNumberOf(*request.m_pWorkImage)).value_or(kProductType62A));
+    const RadioImage& radio = *request.m_pWorkImage;
+    Observer().Uploaded(radio, ProductTypeOfNumber(ProductNumberOf(radio)).value_or(kProductType62A));
     HLOG(4, "[%s]%03d", "SendMessage", UM_UPLOADED_PRODUCT);
     return 0;
 }
@@ -99,7 +99,7 @@ bool HTarnCommunication::CheckProduct(HCommRequest& request)
             accepted = false;
         }
         // A document whose product type was never checked accepts any number.
-        const std::uint16_t expected = ProductNumberOfType(m_model.ProductType);
+        const std::uint16_t expected = ProductNumberOfType(m_settings.ProductType);
         numberAcceptable = expected == 0 || number == expected;
     }
     if (!numberAcceptable) {
@@ -112,7 +112,7 @@ bool HTarnCommunication::CheckProduct(HCommRequest& request)
 
 void HTarnCommunication::MergeForDownload(HCommRequest& request)
 {
-    ::MergeForDownload(*request.m_pDocumentImage, *request.m_pWorkImage, m_model.Settings());
+    ::MergeForDownload(*request.m_pDocumentImage, *request.m_pWorkImage, m_settings);
 }
 
 // Opens the port and brings the radio into clone mode; on failure sets the message.

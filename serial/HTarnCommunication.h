@@ -1,8 +1,7 @@
 #pragma once
 
 #include "HPgCommonCommunication.h"
-
-class HImageModel;
+#include "ModelSettings.h"
 
 // The upload and download flows. An upload reads the radio's whole image and, when it belongs to
 // a supported product, puts it in place of the document's image. A download reads the radio's
@@ -11,9 +10,9 @@ class HImageModel;
 // gives 0 for success or 1 for failure; the port is closed on every path that opened it.
 class HTarnCommunication : public HPgCommonCommunication {
 public:
-    // The model supplies the document's product type and the settings that the settings
-    // transfer consults; it must outlive this object.
-    HTarnCommunication(HCommObserver& observer, const HImageModel& model);
+    // The document's product type and the settings that the settings transfer consults; a copy
+    // is kept, so the transfer never reads the document's model.
+    HTarnCommunication(HCommObserver& observer, const HModelSettings& settings);
 
     int OnUploadEvent(HCommRequest& request);
     int OnDownloadEvent(HCommRequest& request);
@@ -34,7 +33,7 @@ private:
     std::string PortOpenProblemLine() const;
     int CloseAndFail();
 
-    const HImageModel& m_model;
+    const HModelSettings m_settings;
 };
 
 // Fills a request for one transfer as the frame does: event, port number and the device map,

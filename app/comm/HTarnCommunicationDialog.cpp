@@ -33,10 +33,10 @@ QPixmap PictureWithWhiteTransparent(const QString& path)
 
 }  // namespace
 
-HTarnCommunicationDialog::HTarnCommunicationDialog(int direction, const HImageModel& model, UiServices& ui,
+HTarnCommunicationDialog::HTarnCommunicationDialog(int direction, const HModelSettings& settings, UiServices& ui,
                                                    QWidget* owner)
     : HDlgBase(owner),
-      HTarnCommunication(static_cast<HCommObserver&>(*this), model),
+      HTarnCommunication(static_cast<HCommObserver&>(*this), settings),
       m_direction(direction),
       m_ui(ui),
       m_statusLine(new QLabel(this))
@@ -170,12 +170,13 @@ void HTarnCommunicationDialog::SetProgressPos(int position)
     });
 }
 
-// The frame switches its product type before the flow goes on, as a sent message would.
-void HTarnCommunicationDialog::UploadedProduct(int productType)
+// The image reaches the document, and the frame switches its product type, on this dialog's thread
+// before the flow goes on, as a sent message would.
+void HTarnCommunicationDialog::Uploaded(const RadioImage& image, int productType)
 {
-    if (!m_uploadedProduct)
+    if (!m_uploaded)
         return;
     const auto connection = QThread::currentThread() == thread() ? Qt::DirectConnection : Qt::BlockingQueuedConnection;
     QMetaObject::invokeMethod(
-        this, [this, productType] { m_uploadedProduct(productType); }, connection);
+        this, [this, &image, productType] { m_uploaded(image, productType); }, connection);
 }

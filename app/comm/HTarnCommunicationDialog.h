@@ -10,7 +10,6 @@
 #include <array>
 #include <functional>
 
-class HImageModel;
 class QLabel;
 class QProgressBar;
 class UiServices;
@@ -29,8 +28,8 @@ public:
     static constexpr int kDirectionUpload = 0;
     static constexpr int kDirectionDownload = 1;
 
-    // The model supplies the document's product type and the settings the download consults.
-    HTarnCommunicationDialog(int direction, const HImageModel& model, UiServices& ui, QWidget* owner);
+    // The document's product type and the settings the download consults.
+    HTarnCommunicationDialog(int direction, const HModelSettings& settings, UiServices& ui, QWidget* owner);
     ~HTarnCommunicationDialog() override;
 
     using HDlgBase::LogPrint;
@@ -45,8 +44,10 @@ public:
     // The window's end: hides it and ends the worker thread.
     void DestroyWindow();
 
-    // Receives the product type after a successful upload (the frame's UM_UPLOADED_PRODUCT).
-    void SetUploadedProductHandler(std::function<void(int)> handler) { m_uploadedProduct = std::move(handler); }
+    // Receives the radio's image and its product type after a successful upload (the frame's
+    // UM_UPLOADED_PRODUCT), on this dialog's thread.
+    using UploadedHandler = std::function<void(const RadioImage& image, int productType)>;
+    void SetUploadedHandler(UploadedHandler handler) { m_uploaded = std::move(handler); }
 
     QLabel* StatusLine() const { return m_statusLine; }
     QProgressBar* ProgressBar() const { return m_progressBar; }
@@ -64,7 +65,7 @@ private:
     void ShowStatus(const std::string& text) override;
     void SetProgressRange(int low, int high) override;
     void SetProgressPos(int position) override;
-    void UploadedProduct(int productType) override;
+    void Uploaded(const RadioImage& image, int productType) override;
 
     std::array<Handler, 3> m_matrix{};
     int m_direction;
@@ -75,5 +76,5 @@ private:
     QPixmap m_radioPicture;
     QPixmap m_pcPicture;
     bool m_transferRunning = false;
-    std::function<void(int)> m_uploadedProduct;
+    UploadedHandler m_uploaded;
 };

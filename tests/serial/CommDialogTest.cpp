@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -114,8 +115,13 @@ private slots:
         HImageModel model;
         RadioImage workImage{};
         int uploadedProduct = 0;
+        const QThread* handlerThread = nullptr;
         HTarnCommunicationDialog dialog(HTarnCommunicationDialog::kDirectionUpload, model, ui, nullptr);
-        dialog.SetUploadedProductHandler([&](int type) { uploadedProduct = type; });
+        dialog.SetUploadedHandler([&](const RadioImage& image, int type) {
+            handlerThread = QThread::currentThread();
+            model.Image() = image;
+            uploadedProduct = type;
+        });
         dialog.OnInitDialog();
         dialog.show();
         PaintCounter paintCounter;
@@ -130,6 +136,7 @@ private slots:
 
         QCOMPARE(model.Image(), radioImage);
         QCOMPARE(uploadedProduct, kProductType62B);
+        QCOMPARE(handlerThread, QThread::currentThread());  // the document's thread, not the transfer's
         QCOMPARE(ui.messages.size(), 1);
         QCOMPARE(ui.messages.front().text, QString(CommText::kUploadComplete));
         QCOMPARE(ui.messages.front().style.icon, MessageIcon::None);

@@ -12,9 +12,15 @@ public:
     std::vector<std::pair<int, int>> ranges;
     std::vector<int> positions;
     std::vector<int> uploadedProducts;
+    RadioImage* document = nullptr;  // takes an uploaded image, as the frame's document does
 
     void ShowStatus(const std::string& text) override { statuses.push_back(text); }
     void SetProgressRange(int low, int high) override { ranges.emplace_back(low, high); }
     void SetProgressPos(int position) override { positions.push_back(position); }
-    void UploadedProduct(int productType) override { uploadedProducts.push_back(productType); }
+    void Uploaded(const RadioImage& image, int productType) override
+    {
+        if (document)
+            *document = image;
+        uploadedProducts.push_back(productType);
+    }
 };

@@ -22,17 +22,10 @@ std::string LineName(const ::testing::TestParamInfo<Line>& info)
 void TransferFixture::SetUp()
 {
     RememberedPortType() = kPortTypeRs232;
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmor-transfer-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    m_folder = pattern;
     model.ProductType = kProductType62A;
     model.Image() = RadioImageWith(kProductNumber62A, false, 1);
     PrepareCommRequest(request, kCommEventUpload, 1, {}, 9600, workImage, model.Image());
-}
-
-void TransferFixture::TearDown()
-{
-    std::filesystem::remove_all(m_folder);
+    observer.document = &model.Image();
 }
 
 RadioImage TransferFixture::RadioImageWith(std::uint16_t productNumber, bool selectionFlag, std::uint32_t seed)

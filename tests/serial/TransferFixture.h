@@ -4,6 +4,7 @@
 #include "ImageModel.h"
 #include "RecordingObserver.h"
 #include "SimulatedRadio.h"
+#include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,6 @@ std::string LineName(const ::testing::TestParamInfo<Line>& info);
 class TransferFixture : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // An image with the given product number and selection flag; every other byte follows
     // from the seed.
@@ -55,5 +55,5 @@ protected:
     HCommRequest request;
 
 private:
-    std::filesystem::path m_folder;
+    TemporaryFolder m_folder{"velmor-transfer"};
 };

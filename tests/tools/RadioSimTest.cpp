@@ -1,4 +1,5 @@
 #include "SimHarness.h"
+#include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -50,14 +51,6 @@ Bytes Frame(const Bytes& image, std::size_t block)
 
 class RadioSimTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "velmor-sim-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_directory = pattern;
-    }
-    void TearDown() override { fs::remove_all(m_directory); }
-
     std::string WriteImage(const Bytes& image, const std::string& name = "radio.vlm")
     {
         const fs::path path = m_directory / name;
@@ -76,7 +69,7 @@ protected:
         }
     }
 
-    fs::path m_directory;
+    TemporaryFolder m_directory{"velmor-sim"};
 };
 
 TEST_F(RadioSimTest, UploadWaitsForPowerCycleThenSendsEachBlockOnlyAfterTheAck)
