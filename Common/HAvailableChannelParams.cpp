@@ -97,6 +97,15 @@ HAvailableChannelParams::ChannelRef HAvailableChannelParams::Resolve(int group, 
     return {};
 }
 
+std::string HAvailableChannelParams::GetCodeText(int group, int code) const
+{
+    const ChannelRef channel = Resolve(group, code);
+    if (channel.table == nullptr)
+        return kNothingText;
+    const std::string display = channel.table->GetDisplayText(channel.index);
+    return channel.table == &m_model.WX() ? "WX-" + display : display;
+}
+
 bool HAvailableChannelParams::IsUsableInGroup(int group, int code) const
 {
     return Resolve(group, code).IsUsable();
@@ -174,8 +183,7 @@ void HAvailableChannelParams::BuildPresetTexts()
                 texts.emplace_back(kNothingText);
                 continue;
             }
-            const std::string display = channel.table->GetDisplayText(channel.index);
-            texts.push_back(channel.table == &m_model.WX() ? "WX-" + display : display);
+            texts.push_back(GetCodeText(group, code));
         }
     }
 }

@@ -72,6 +72,9 @@ public:
     void ClearGroupFlags();
     // True when code is one of the group's stored presets (the fixed ones do not count).
     bool IsInPresetList(int group, int code) const;
+    // How a channel code of a marine group (0..2) reads: the display text of the channel it names,
+    // with "WX-" before a weather channel's, or "nothing" when it names no channel.
+    std::string GetCodeText(int group, int code) const;
 
     // Group 0..2; any other group gives an empty list.
     const std::vector<int>& GetPresetList(int group) const;
