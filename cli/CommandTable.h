@@ -5,6 +5,7 @@
 #define VELMOR_CLI_COMMANDS(COMMAND)                                                                                   \
     COMMAND("default", RunDefaultCommand, "default --product 62A|62B -o FILE")                                         \
     COMMAND("dump", RunDumpCommand, "dump FILE [--product 62A|62B]")                                                   \
+    COMMAND("report", RunReportCommand, "report FILE [--product 62A|62B] [--pdf OUT]")                                 \
     COMMAND("upload", RunUploadCommand, "upload --port P [--baud N] -o FILE")                                          \
     COMMAND("download", RunDownloadCommand, "download --port P [--baud N] [--product 62A|62B] FILE")                   \
     COMMAND("ports", RunPortsCommand, "ports [--json]")

@@ -5,12 +5,13 @@
 #include "CommandLine.h"
 #include "HAvailableChannelParams.h"
 #include "HChannelParams.h"
-#include "ImageFileMessages.h"
 #include "ImageMap.h"
 #include "ImageParams.h"
 #include "JsonWriter.h"
+#include "SettingsFileArgument.h"
 
 #include <array>
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -141,28 +142,13 @@ int RunDumpCommand(const CliContext& context)
         context.err << "velmor-cli dump: " << args.error << '\n';
         return kExitUsage;
     }
-    if (args.positionals.size() != 1) {
-        context.err << "velmor-cli dump: give exactly one settings file\n";
-        return kExitUsage;
-    }
-    std::optional<int> productType;
-    if (!TakeProductOption(args, "dump", context.err, productType))
-        return kExitUsage;
-
-    RadioImage image{};
-    if (const ImageFileResult read = ReadWholeImageFile(args.positionals.front(), image); !read.Ok()) {
-        context.err << "velmor-cli dump: " << ImageFileMessage(read, args.positionals.front()) << '\n';
-        return kExitFailure;
-    }
-    // Without --product the product number in bytes 4 and 5 decides; an unknown number means SV62A.
-    HModelSettings settings;
-    settings.ProductType = productType.value_or(ProductTypeOfNumber(ProductNumberOf(image)).value_or(kProductType62A));
-    HImageParams params(settings);
-    params.Decode(image);
+    std::unique_ptr<HImageParams> params;
+    if (const int exitCode = DecodeSettingsFileArgument(args, "dump", context.err, params); exitCode != kExitSuccess)
+        return exitCode;
 
     // Built whole before anything is printed, so a failure never leaves half a document.
     std::ostringstream text;
-    WriteDump(text, params);
+    WriteDump(text, *params);
     context.out << text.str();
     return context.out.good() ? kExitSuccess : kExitFailure;
 }

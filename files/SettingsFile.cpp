@@ -148,7 +148,12 @@ ImageFileResult ReadWholeImageFile(const std::string& path, RadioImage& image)
     return inspected.Ok() ? ReadImageFile(path, image) : inspected;
 }
 
-ImageFileResult WriteImageFile(const std::string& name, const RadioImage& image)
+ImageFileResult WriteImageFile(const std::string& path, const RadioImage& image)
+{
+    return WriteFileReplacing(path, image);
+}
+
+ImageFileResult WriteFileReplacing(const std::string& name, std::span<const std::uint8_t> content)
 {
     if (name.empty())
         return Failure(ImageFileStatus::CannotCreate, ENOENT);
@@ -157,8 +162,8 @@ ImageFileResult WriteImageFile(const std::string& name, const RadioImage& image)
     FileDescriptor file(::mkstemp(temporary.data()));
     if (!file.IsOpen())
         return Failure(ImageFileStatus::CannotCreate);
-    const bool written = ::fchmod(file.Get(), ModeFor(path)) == 0 && WriteAll(file.Get(), image.data(), image.size()) &&
-        ::fsync(file.Get()) == 0;
+    const bool written = ::fchmod(file.Get(), ModeFor(path)) == 0 &&
+        WriteAll(file.Get(), content.data(), content.size()) && ::fsync(file.Get()) == 0;
     if (!written || !file.Close()) {
         const ImageFileResult failure = Failure(ImageFileStatus::CannotWrite);
         ::unlink(temporary.c_str());

@@ -2,6 +2,8 @@
 
 #include "RadioImage.h"
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 // A settings file is the radio image as it stands: exactly 13,312 bytes, no header, no checksum.
@@ -42,3 +44,6 @@ ImageFileResult ReadWholeImageFile(const std::string& path, RadioImage& image);
 // write leaves the previous file as it was. An existing file keeps its permission bits.
 // CannotCreate, CannotWrite or CannotReplace.
 ImageFileResult WriteImageFile(const std::string& path, const RadioImage& image);
+
+// Writes any file's whole content the same way (the printed report as a PDF file).
+ImageFileResult WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> content);

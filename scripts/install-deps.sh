@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
   libgtest-dev libgmock-dev
   clang libclang-rt-14-dev clang-format
-  fonts-liberation
+  fonts-liberation poppler-utils
 )
 
 missing=()

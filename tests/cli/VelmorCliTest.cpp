@@ -2,6 +2,10 @@
 
 #include "ChildProcess.h"
 #include "DefaultImages.h"
+#include "ImageParams.h"
+#include "PdfText.h"
+#include "ReportPdfOutput.h"
+#include "SettingsReport.h"
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -119,23 +124,26 @@ const std::vector<DumpFailureCase> kDumpFailureCases{
     {"TwoFiles", std::string(13312, '\0'), {"other.vlm"}, 2, "give exactly one settings file"},
 };
 
-TEST_F(VelmorCliTest, DumpFailuresAreReportedAndPrintNothing)
+// dump and report take a settings file apart alike.
+TEST_F(VelmorCliTest, DumpAndReportFailuresAreReportedAndPrintNothing)
 {
     const fs::path file = PathOf("input.vlm");
-    for (const DumpFailureCase& c : kDumpFailureCases) {
-        SCOPED_TRACE(c.name);
-        fs::remove(file);
-        if (!c.fileBytes.empty())
-            WriteBytes(file, c.fileBytes);
-        std::vector<std::string> args{"dump", file.string()};
-        args.insert(args.end(), c.extraArgs.begin(), c.extraArgs.end());
-        const ProgramRun result = Run(args);
-        std::string message = c.message;
-        if (const auto at = message.find('@'); at != std::string::npos)
-            message.replace(at, 1, file.string());
-        EXPECT_EQ(result.exitCode, c.exitCode);
-        EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
-        EXPECT_EQ(result.out, "");
+    for (const std::string command : {"dump", "report"}) {
+        for (const DumpFailureCase& c : kDumpFailureCases) {
+            SCOPED_TRACE(command + " " + c.name);
+            fs::remove(file);
+            if (!c.fileBytes.empty())
+                WriteBytes(file, c.fileBytes);
+            std::vector<std::string> args{command, file.string()};
+            args.insert(args.end(), c.extraArgs.begin(), c.extraArgs.end());
+            const ProgramRun result = Run(args);
+            std::string message = "velmor-cli " + command + ": " + c.message;
+            if (const auto at = message.find('@'); at != std::string::npos)
+                message.replace(at, 1, file.string());
+            EXPECT_EQ(result.exitCode, c.exitCode);
+            EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
+            EXPECT_EQ(result.out, "");
+        }
     }
 }
 
@@ -207,6 +215,77 @@ TEST_F(VelmorCliTest, VerboseSendsLogLinesToStandardError)
     EXPECT_EQ(quiet.err, "");
     EXPECT_NE(verbose.err.find("[3] 全てのグループがDisableのため、USAをEnableに設定します"), std::string::npos);
     EXPECT_EQ(verbose.out, quiet.out);
+}
+
+// The report of a settings file as the desktop program would print it, a form feed between two
+// pages; --product decides whether the weather setting and page are there.
+TEST_F(VelmorCliTest, ReportPrintsThePagesOfTheSettingsFile)
+{
+    const fs::path file = PathOf("default62A.vlm");
+    WriteBytes(file, ImageBytes(*BuiltInDefaultImage(kProductType62A)));
+    for (const auto& [productType, name, pageCount] :
+         {std::tuple{kProductType62A, "62A", 5}, {kProductType62B, "62B", 4}}) {
+        SCOPED_TRACE(name);
+        const ProgramRun result = Run({"report", file.string(), "--product", name});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        HImageParams params({.ProductType = productType});
+        params.Decode(*BuiltInDefaultImage(kProductType62A));
+        EXPECT_EQ(result.out, ReportText(BuildSettingsReport(params.Model(), file.string())));
+        EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\f'), pageCount - 1);
+        EXPECT_NE(result.out.find("\n        File Name      :  default62A.vlm                  \n"), std::string::npos);
+    }
+}
+
+// A fixed-pitch character is 0.6 of the report font's height of 70/600 inch.
+constexpr double kReportCharacterWidthPoints = 70 * 0.6 * 72 / 600;
+
+// The PDF holds the text pages line for line, one sheet each.
+TEST_F(VelmorCliTest, ReportWritesTheSamePagesAsAPdfFile)
+{
+    if (!HasReportPdfOutput())
+        GTEST_SKIP() << "built without Qt: no PDF output";
+    const fs::path file = PathOf("default62A.vlm");
+    const fs::path pdf = PathOf("report.pdf");
+    WriteBytes(file, ImageBytes(*BuiltInDefaultImage(kProductType62A)));
+    const ProgramRun text = Run({"report", file.string()});
+    const ProgramRun result = Run({"report", file.string(), "--pdf", pdf.string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(PdfPageCount(pdf.string()), 5);
+    EXPECT_EQ(TextPagesOnPaper(PdfFixedText(pdf.string(), kReportCharacterWidthPoints)), TextPagesOnPaper(text.out));
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_directory.Path()), fs::directory_iterator()), 2);
+}
+
+TEST_F(VelmorCliTest, ReportPdfFailuresWriteNothing)
+{
+    const fs::path file = PathOf("default62A.vlm");
+    WriteBytes(file, ImageBytes(*BuiltInDefaultImage(kProductType62A)));
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string message;
+    };
+    std::vector<Case> cases{{{"--pdf"}, 2, "option '--pdf' needs a value"}, {{"--pdf", ""}, 2, "--pdf needs the name"}};
+    if (HasReportPdfOutput()) {
+        cases.push_back(
+            {{"--pdf", m_directory.Path().string()}, 1, "cannot replace '" + m_directory.Path().string() + "'"});
+        cases.push_back({{"--pdf", PathOf("missing/report.pdf").string()}, 1, "cannot create a file beside"});
+    } else {
+        cases.push_back({{"--pdf", PathOf("report.pdf").string()},
+                         1,
+                         "this velmor-cli was built without Qt and cannot write PDF files"});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        std::vector<std::string> args{"report", file.string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ProgramRun result = Run(args);
+        EXPECT_EQ(result.exitCode, c.exitCode);
+        EXPECT_NE(result.err.find("velmor-cli report: " + c.message), std::string::npos) << result.err;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_directory.Path()), fs::directory_iterator()), 1);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#include "SettingsFileArgument.h"
+
+#include "CliCommand.h"
+#include "ImageFileMessages.h"
+#include "ImageMap.h"
+
+#include <ostream>
+
+int DecodeSettingsFileArgument(const ParsedArgs& args, std::string_view command, std::ostream& err,
+                               std::unique_ptr<HImageParams>& params)
+{
+    if (args.positionals.size() != 1) {
+        err << "velmor-cli " << command << ": give exactly one settings file\n";
+        return kExitUsage;
+    }
+    std::optional<int> productType;
+    if (!TakeProductOption(args, command, err, productType))
+        return kExitUsage;
+
+    const std::string& path = args.positionals.front();
+    RadioImage image{};
+    if (const ImageFileResult read = ReadWholeImageFile(path, image); !read.Ok()) {
+        err << "velmor-cli " << command << ": " << ImageFileMessage(read, path) << '\n';
+        return kExitFailure;
+    }
+    HModelSettings settings;
+    settings.ProductType = productType.value_or(ProductTypeOfNumber(ProductNumberOf(image)).value_or(kProductType62A));
+    params = std::make_unique<HImageParams>(settings);
+    params->Decode(image);
+    return kExitSuccess;
+}
