@@ -22,8 +22,6 @@
 namespace {
 
 constexpr int kClockIntervalMs = 1000;
-constexpr int kTreeColumn = 0;
-constexpr int kViewColumn = 1;
 
 // The frame's own title: string 135, or in maintenance mode the first field of the document
 // template, which ends in " (M)".

@@ -54,6 +54,8 @@ public:
     static constexpr int kMinimumWidth = 860;
     static constexpr int kMinimumHeight = 640;
     static constexpr int kTreeWidth = 180;
+    static constexpr int kTreeColumn = 0;  // the splitter's panes
+    static constexpr int kViewColumn = 1;
 
     explicit CMainFrame(const FrameContext& context, QWidget* parent = nullptr);
     ~CMainFrame() override;
@@ -81,6 +83,8 @@ public:
     TarnStatusBar* StatusBarPanes() const { return m_statusBar; }
     RightHandView* View(ViewKind kind) const;
     QAction* Action(int commandId) const;
+    // The printer that Print, Print Preview, Export as PDF and Print Setup share.
+    QPrinter& Printer() { return m_printer; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -100,6 +104,12 @@ private:
     void WriteSettingsBack();
     void OnPrintSetup();
     void OnConfigure();
+    // The settings report (CMainFramePrint.cpp).
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void OnFileExportPdf();
+    void StoreEditsBeforePrint();
+    void UpdateReportCommands();
 
     FrameContext m_context;
     ViewContext m_viewContext;

@@ -31,6 +31,9 @@ constexpr CommandDef kCommands[] = {
     {CommandId::FileOpen, "&Open...", QKeySequence::Open, ":/toolbar/open.png"},
     {CommandId::FileSave, "&Save", QKeySequence::Save, ":/toolbar/save.png"},
     {CommandId::FileSaveAs, "Save &As...", QKeySequence::UnknownKey, nullptr},
+    {CommandId::FilePrint, "&Print...", QKeySequence::Print, ":/toolbar/print.png"},
+    {CommandId::FilePrintPreview, "Print Pre&view", QKeySequence::UnknownKey, nullptr},
+    {CommandId::FileExportPdf, "Export as P&DF...", QKeySequence::UnknownKey, nullptr},
     {CommandId::FilePrintSetup, "P&rint Setup...", QKeySequence::UnknownKey, nullptr},
     {CommandId::FileConfigure, "&Configure", QKeySequence::UnknownKey, nullptr},
     {CommandId::AppExit, "E&xit", QKeySequence::UnknownKey, nullptr},
@@ -44,7 +47,7 @@ constexpr CommandDef kCommands[] = {
 
 // The toolbar buttons; 0 stands for a separator.
 constexpr int kToolBarButtons[] = {
-    CommandId::FileNew,       CommandId::FileOpen,        0, CommandId::FileSave, 0,
+    CommandId::FileNew,       CommandId::FileOpen,        0, CommandId::FileSave, 0, CommandId::FilePrint, 0,
     CommandId::ToolbarUpload, CommandId::ToolbarDownload,
 };
 
@@ -76,6 +79,9 @@ void CMainFrame::CreateActions()
     on(CommandId::FileOpen, [&document] { document.OnFileOpen(); });
     on(CommandId::FileSave, [&document] { document.OnFileSave(); });
     on(CommandId::FileSaveAs, [&document] { document.OnFileSaveAs(); });
+    on(CommandId::FilePrint, [this] { OnFilePrint(); });
+    on(CommandId::FilePrintPreview, [this] { OnFilePrintPreview(); });
+    on(CommandId::FileExportPdf, [this] { OnFileExportPdf(); });
     on(CommandId::FilePrintSetup, [this] { OnPrintSetup(); });
     on(CommandId::FileConfigure, [this] { OnConfigure(); });
     on(CommandId::AppExit, [this] { close(); });
@@ -93,6 +99,8 @@ void CMainFrame::CreateActions()
         });
     }
     UpdateProductTypeChecks();
+    connect(m_splitter, &HSwitchSplitter::ActivePaneChanged, this, [this] { UpdateReportCommands(); });
+    UpdateReportCommands();
 
     // F6 and Shift+F6 move the focus between the tree and the right-hand view.
     connect(new QShortcut(Qt::Key_F6, this), &QShortcut::activated, this,
@@ -112,7 +120,10 @@ void CMainFrame::CreateMenus()
         m_fileMenu->addAction(m_actions.at(id));
     }
     m_fileMenu->addSeparator();
-    m_fileMenu->addAction(m_actions.at(CommandId::FilePrintSetup));
+    for (int id :
+         {CommandId::FilePrint, CommandId::FilePrintPreview, CommandId::FileExportPdf, CommandId::FilePrintSetup}) {
+        m_fileMenu->addAction(m_actions.at(id));
+    }
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(m_actions.at(CommandId::FileConfigure));
     m_fileMenu->addSeparator();

@@ -6,6 +6,7 @@
 
 #include "AppState.h"
 #include "DocumentHost.h"
+#include "FileWriteMessages.h"
 #include "HLogPrint.h"
 #include "ImageMap.h"
 #include "ImageModel.h"
@@ -195,16 +196,7 @@ bool CTarnDoc::ReadSettingsFile(const QString& path, RadioImage& image)
 
 bool CTarnDoc::WriteSettingsFile(const QString& path, const RadioImage& image)
 {
-    switch (WriteImageFile(LocalPath(path), image).status) {
-    case ImageFileStatus::Ok:
-        return true;
-    case ImageFileStatus::CannotCreate:
-        TarnMessageBox(m_ui, StringId::ProblemCreatingFile, kStopBox, m_state.currentFileName);
-        return false;
-    default:
-        TarnMessageBox(m_ui, StringId::ProblemWritingFile, kStopBox);
-        return false;
-    }
+    return TellFileWriteResult(m_ui, WriteImageFile(LocalPath(path), image), m_state.currentFileName);
 }
 
 bool CTarnDoc::CheckWritable(const QString& path)

@@ -1,9 +1,27 @@
 #include "HSwitchSplitter.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QStackedWidget>
 
 #include "views/RightHandView.h"
+
+namespace {
+
+// The focus coming back after a menu, the menu bar or a dialog had it is no move of the user's.
+bool IsUserActivation(const QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        return true;
+    }
+    if (event->type() != QEvent::FocusIn) {
+        return false;
+    }
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
+
+}  // namespace
 
 HSwitchSplitter::HSwitchSplitter(int columnCount, QWidget* parent) : QSplitter(Qt::Horizontal, parent)
 {
@@ -13,6 +31,26 @@ HSwitchSplitter::HSwitchSplitter(int columnCount, QWidget* parent) : QSplitter(Q
         m_panes[PanePosition(0, column)] = pane;
     }
     setChildrenCollapsible(true);
+    // Focus and clicks go to the widget under them, so the pane they fall in is told apart here.
+    qApp->installEventFilter(this);
+}
+
+bool HSwitchSplitter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!IsUserActivation(event)) {
+        return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    for (int column = 0; widget && column < count(); ++column) {
+        if (widget == this->widget(column) || this->widget(column)->isAncestorOf(widget)) {
+            if (column != m_activeColumn) {
+                m_activeColumn = column;
+                emit ActivePaneChanged(column);
+            }
+            break;
+        }
+    }
+    return false;
 }
 
 int HSwitchSplitter::AddView(int row, int column, const ViewFactory& factory)

@@ -38,6 +38,16 @@ public:
     // Moves the keyboard focus to the next (or previous) pane.
     void ActivateNextPane(bool forward);
 
+    // The column of the pane the user last worked in: the one that last took the keyboard focus
+    // or a mouse click. The first pane is the active one until then.
+    int ActiveColumn() const { return m_activeColumn; }
+
+signals:
+    void ActivePaneChanged(int column);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // A pane position: the row in the low 16 bits, the column in the high 16 bits.
     static int PanePosition(int row, int column) { return (column << 16) | (row & 0xFFFF); }
@@ -48,4 +58,5 @@ private:
     std::map<int, int> m_paneToShownView;
     std::map<int, QWidget*> m_viewToWindow;
     std::map<int, QStackedWidget*> m_panes;
+    int m_activeColumn = 0;
 };

@@ -324,13 +324,15 @@ private slots:
     {
         const QList<QAction*> menus = frame->menuBar()->actions();
         QCOMPARE(ActionTexts(menus), (QStringList{"&File", "&Radio", "&Product Type"}));
-        QCOMPARE(ActionTexts(menus[0]->menu()->actions()),
-                 (QStringList{"&New", "&Open...", "&Save", "Save &As...", "-", "P&rint Setup...", "-", "&Configure",
-                              "-", "Recent File", "-", "E&xit"}));
+        QCOMPARE(
+            ActionTexts(menus[0]->menu()->actions()),
+            (QStringList{"&New", "&Open...", "&Save", "Save &As...", "-", "&Print...", "Print Pre&view",
+                         "Export as P&DF...", "P&rint Setup...", "-", "&Configure", "-", "Recent File", "-", "E&xit"}));
         QCOMPARE(ActionTexts(menus[1]->menu()->actions()), (QStringList{"&Upload", "&Download"}));
         QCOMPARE(ActionTexts(menus[2]->menu()->actions()), (QStringList{"SV62&A", "SV62&B"}));
         QCOMPARE(frame->Action(57600)->shortcut(), QKeySequence("Ctrl+N"));
         QCOMPARE(frame->Action(57603)->shortcut(), QKeySequence("Ctrl+S"));
+        QCOMPARE(frame->Action(57607)->shortcut(), QKeySequence("Ctrl+P"));
         QVERIFY(frame->Action(32852)->isChecked());
         QVERIFY(!frame->Action(32854)->isChecked());
 
@@ -339,9 +341,10 @@ private slots:
         for (const QAction* action : toolBar->actions()) {
             tooltips.append(action->isSeparator() ? QStringLiteral("-") : action->toolTip());
         }
-        QCOMPARE(tooltips, (QStringList{"New", "Open", "-", "Save", "-", "Upload", "Download"}));
+        QCOMPARE(tooltips, (QStringList{"New", "Open", "-", "Save", "-", "Print", "-", "Upload", "Download"}));
         QCOMPARE(frame->Action(32825)->statusTip(), QStringLiteral("Read data from radio"));
         QCOMPARE(frame->Action(57601)->statusTip(), QStringLiteral("Open an existing document"));
+        QCOMPARE(frame->Action(57609)->statusTip(), QStringLiteral("Display full pages"));
         QCOMPARE(frame->Action(32850)->statusTip(), QStringLiteral("Configure Velmor"));
     }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+#include "SettingsFile.h"
+
+class UiServices;
+
+// Tells the user when a file could not be written: "Problem opening file" naming the file when no
+// file could be made beside it, "Problem writing to file" for any other failure. True when the
+// file was written.
+bool TellFileWriteResult(UiServices& ui, const ImageFileResult& result, const QString& shownName);
