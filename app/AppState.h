@@ -7,6 +7,6 @@
 // build their own.
 struct AppState {
     QString currentFileName;       // a path, "<none>" or an upload pseudo name
-    bool printInProgress = false;  // the frame skips its save question on closing while set
+    bool printInProgress = false;  // the frame neither asks its save question nor closes while set
     bool maintenanceMode = false;  // fixed for the whole run; only the window title shows it
 };

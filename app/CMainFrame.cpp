@@ -135,7 +135,9 @@ void CMainFrame::UpdateAllViews()
 // No save question while a report prints or previews.
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    if (!m_context.state.printInProgress && !m_context.document.AskSaveChanges()) {
+    // No save question while the report prints or previews; the window stays open instead of
+    // closing without one, so no edit is lost. Afterwards it asks as always.
+    if (m_context.state.printInProgress || !m_context.document.AskSaveChanges()) {
         event->ignore();
         return;
     }

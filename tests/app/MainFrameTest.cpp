@@ -283,11 +283,16 @@ private slots:
         QVERIFY(!frame->close());
         QCOMPARE(f->ui.MessageTexts(), QStringList{"Save changes to <none>?"});
 
+        // While the report prints the window neither asks nor closes, so no edit can be lost.
         f->ui.messages.clear();
         f->state.printInProgress = true;
+        QVERIFY(!frame->close());
+        QVERIFY(f->ui.messages.isEmpty());
+
+        f->state.printInProgress = false;
+        f->ui.answers = {MessageAnswer::No};
         frame->resize(900, 700);
         QVERIFY(frame->close());
-        QVERIFY(f->ui.messages.isEmpty());
         f->ini.sync();
         QCOMPARE(f->ini.value("Initialize/CX").toInt(), 900);
         QCOMPARE(f->ini.value("Initialize/CY").toInt(), 700);

@@ -136,7 +136,8 @@ PreviewSeen ReportPrintTest::RunPreview()
     return seen;
 }
 
-// The frame does not ask its save question while the preview is open, and asks it again after.
+// The frame does not ask its save question, nor close, while the preview is open, and asks it
+// again after.
 void ReportPrintTest::previewShowsEveryPageAndNoSaveQuestionWhileOpen()
 {
     ActivateEditingView();
@@ -145,11 +146,10 @@ void ReportPrintTest::previewShowsEveryPageAndNoSaveQuestionWhileOpen()
     QVERIFY(seen.shown);
     QCOMPARE(seen.pageCount, 5);  // settings, USA, INTL, CANADA, weather
     QVERIFY(seen.printInProgress);
-    QVERIFY(seen.frameClosed);
+    QVERIFY(!seen.frameClosed);  // nor does it close without the question
     QCOMPARE(seen.messages, QStringList());
     QVERIFY(!m_program->state.printInProgress);
 
-    QVERIFY(m_program->Show());
     m_program->ui.answers = {MessageAnswer::Cancel};
     QVERIFY(!m_program->frame->close());
     QCOMPARE(m_program->ui.MessageTexts(), QStringList{"Save changes to <none>?"});
