@@ -1,13 +1,20 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+
 #include "AppResources.h"
 #include "CTarnApp.h"
+#include "CommandLineHelp.h"
 #include "ImageModel.h"
 #include "Strings.h"
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<std::string> information = CommandLineInformation(argc, argv)) {
+        std::fputs(information->c_str(), stdout);
+        return 0;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(LoadTarnString(StringId::ApplicationTitle));
     InitAppResources();

@@ -3,6 +3,7 @@
 #include "CliCommand.h"
 #include "CommandTable.h"
 #include "HLogPrint.h"
+#include "ProgramVersion.h"
 
 #include <algorithm>
 #include <iostream>
@@ -22,7 +23,10 @@ constexpr CliCommand kCommands[] = {VELMOR_CLI_COMMANDS(VELMOR_CLI_ENTRY)};
 void PrintUsage(std::ostream& out)
 {
     out << "usage: velmor-cli [-v] COMMAND [ARGUMENTS]\n"
-           "  -v  also print the log lines to standard error\n"
+           "       velmor-cli --help | --version\n"
+           "  -v          also print the log lines to standard error\n"
+           "  -h, --help  print this help and end\n"
+           "  --version   print the version and end\n"
            "commands:\n";
     for (const CliCommand& command : kCommands)
         out << "  velmor-cli " << command.usage << '\n';
@@ -50,6 +54,10 @@ int main(int argc, char* argv[])
     if (words.empty() || words.front() == "--help" || words.front() == "-h") {
         PrintUsage(words.empty() ? std::cerr : std::cout);
         return words.empty() ? kExitUsage : kExitSuccess;
+    }
+    if (words.front() == "--version") {
+        std::cout << VersionLine("velmor-cli");
+        return kExitSuccess;
     }
     for (const CliCommand& command : kCommands) {
         if (words.front() == command.name)

@@ -61,6 +61,11 @@ const std::vector<OptionRule>& Rules()
              o.showHelp = true;
              return true;
          }},
+        {"--version", false, "",
+         [](SimOptions& o, std::string_view) {
+             o.showVersion = true;
+             return true;
+         }},
         {"--image", true, "a file",
          [](SimOptions& o, std::string_view v) {
              o.imagePath = v;
@@ -162,6 +167,7 @@ bool ParseSimOptions(int argc, const char* const* argv, SimOptions& options, std
 const char* SimUsageText()
 {
     return R"(usage: velmor-radio-sim [options]
+       velmor-radio-sim --help | --version
 
 Plays an SV62A/SV62B radio with its programming cable on a pseudo-terminal, for testing the
 program without a radio. The first line on standard output is the path of the terminal to open
@@ -194,6 +200,9 @@ Faults (block numbers 0 to 103)
   --nak-at N            the radio answers the written block N with NAK (0x15)
   --silent-at N         the radio does not answer the written block N
   --garbage-before-check  one stray byte (0x00) goes out just before Check
+Information
+  -h, --help            print this help and end
+  --version             print the version and end
 
 How the radio behaves
   Upload (radio to program): after Check it waits for Power On (0x20), then for Send (0x70),

@@ -16,6 +16,7 @@ struct SimOptions {
     std::optional<std::uint16_t> productNumber;
     std::optional<bool> selectionFlag;
     bool showHelp = false;
+    bool showVersion = false;
 };
 
 // False with a message in `error` for an unknown option or a bad value.

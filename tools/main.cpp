@@ -1,5 +1,6 @@
 // velmor-radio-sim: a simulated radio with its programming cable on a pseudo-terminal.
 #include "CloneRadio.h"
+#include "ProgramVersion.h"
 #include "PseudoTerminal.h"
 #include "SessionLoop.h"
 #include "SimOptions.h"
@@ -39,6 +40,10 @@ int main(int argc, char** argv)
         return Fail(error);
     if (options.showHelp) {
         std::cout << SimUsageText();
+        return kSimExitComplete;
+    }
+    if (options.showVersion) {
+        std::cout << VersionLine("velmor-radio-sim");
         return kSimExitComplete;
     }
     RadioImage image{};
