@@ -7,6 +7,7 @@
 #include "CMainFrame.h"
 #include "CTarnDoc.h"
 #include "HLogPrint.h"
+#include "HandedFileOpener.h"
 #include "ImageModel.h"
 #include "MaintenancePassword.h"
 #include "PortType.h"
@@ -48,10 +49,14 @@ bool CTarnApp::InitInstance(const QStringList& arguments)
 {
     HLogPrint::Init();
 
+    const bool maintenanceCommandLine = IsMaintenanceCommandLine(arguments);
+    const QString namedFile = maintenanceCommandLine ? QString() : FileNamedOnCommandLine(arguments);
+    const QString file = namedFile.isEmpty() ? namedFile : QFileInfo(namedFile).absoluteFilePath();
+
     m_programDirectory = ProgramDirectory();
     const QString executableName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     m_instance = std::make_unique<SingleInstance>(SingleInstance::KeyFor(executableName, m_programDirectory));
-    if (!m_instance->Claim()) {
+    if (!m_instance->Claim(file)) {
         return false;
     }
 
@@ -67,7 +72,6 @@ bool CTarnApp::InitInstance(const QStringList& arguments)
     RememberedPortType() = 0;
     ReadSettings();
 
-    const bool maintenanceCommandLine = IsMaintenanceCommandLine(arguments);
     if (maintenanceCommandLine) {
         AskMaintenancePassword();
     }
@@ -81,10 +85,14 @@ bool CTarnApp::InitInstance(const QStringList& arguments)
         m_ownUi->SetParentWindow(m_frame.get());
     }
 
-    if (!ProcessCommandLine(maintenanceCommandLine ? QStringList() : arguments)) {
+    if (!ProcessCommandLine(file)) {
         return false;
     }
     m_frame->show();
+    // A file that a later copy hands over opens as a recent file does, with the save question.
+    m_handedFiles = std::make_unique<HandedFileOpener>(
+        [this](const QString& path) { m_document->OnOpenRecentFile(path); });
+    QObject::connect(m_instance.get(), &SingleInstance::FileHandedOver, m_handedFiles.get(), &HandedFileOpener::Add);
     m_instance->Listen(m_frame.get());
     return true;
 }
@@ -107,11 +115,9 @@ void CTarnApp::AskMaintenancePassword()
 }
 
 // A file named on the command line is opened as a recent file would be; otherwise a new document.
-bool CTarnApp::ProcessCommandLine(const QStringList& arguments)
+bool CTarnApp::ProcessCommandLine(const QString& file)
 {
-    const QString file = FileNamedOnCommandLine(arguments);
-    const bool opened = file.isEmpty() ? m_document->OnNewDocument()
-                                       : m_document->OnOpenDocument(QFileInfo(file).absoluteFilePath());
+    const bool opened = file.isEmpty() ? m_document->OnNewDocument() : m_document->OnOpenDocument(file);
     if (opened && file.isEmpty()) {
         m_frame->UpdateAllViews();
     }
@@ -120,6 +126,7 @@ bool CTarnApp::ProcessCommandLine(const QStringList& arguments)
 
 int CTarnApp::ExitInstance(int exitCode)
 {
+    m_handedFiles.reset();
     m_frame.reset();
     HLogPrint::Term();
     return exitCode;

@@ -11,6 +11,7 @@
 
 class CMainFrame;
 class CTarnDoc;
+class HandedFileOpener;
 class HImageModel;
 class QtUiServices;
 class RecentFileList;
@@ -42,7 +43,7 @@ public:
 private:
     void ReadSettings();
     void AskMaintenancePassword();
-    bool ProcessCommandLine(const QStringList& arguments);
+    bool ProcessCommandLine(const QString& file);
 
     HImageModel& m_model;
     std::unique_ptr<QtUiServices> m_ownUi;
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<RecentFileList> m_recentFiles;
     std::unique_ptr<CTarnDoc> m_document;
     std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<HandedFileOpener> m_handedFiles;
     TarnSettings m_settings;
     AppState m_state;
     QString m_startUpDirectory;

@@ -5,12 +5,24 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QUrl>
 #include <QWidget>
 
 namespace {
 
 constexpr int kConnectTimeoutMs = 2000;
-constexpr QByteArrayView kBringForwardRequest = "show\n";
+
+// One request a line: "show", or "open " and the file's path percent-encoded, so that no byte of
+// a path can end the line early.
+constexpr QByteArrayView kBringForwardRequest = "show";
+constexpr QByteArrayView kOpenRequest = "open ";
+
+QByteArray RequestFor(const QString& file)
+{
+    const QByteArray request = file.isEmpty() ? kBringForwardRequest.toByteArray()
+                                              : kOpenRequest.toByteArray() + QUrl::toPercentEncoding(file);
+    return request + '\n';
+}
 
 }  // namespace
 
@@ -31,7 +43,7 @@ QString SingleInstance::KeyFor(const QString& executableName, const QString& pro
     return executableName + QLatin1Char('-') + QString::fromLatin1(digest);
 }
 
-bool SingleInstance::Claim()
+bool SingleInstance::Claim(const QString& file)
 {
     // A lock left by a copy that died is taken over, since its process no longer exists.
     if (m_lock.tryLock(0)) {
@@ -40,7 +52,7 @@ bool SingleInstance::Claim()
     QLocalSocket socket;
     socket.connectToServer(m_key);
     if (socket.waitForConnected(kConnectTimeoutMs)) {
-        socket.write(kBringForwardRequest.data(), kBringForwardRequest.size());
+        socket.write(RequestFor(file));
         socket.waitForBytesWritten(kConnectTimeoutMs);
         socket.disconnectFromServer();
     }
@@ -65,8 +77,8 @@ bool SingleInstance::Listen(QWidget* window)
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = m_server->nextPendingConnection()) {
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (socket->readAll().contains('\n')) {
-                    BringForward();
+                while (socket->canReadLine()) {
+                    TakeRequest(socket->readLine().chopped(1));
                 }
             });
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
@@ -81,6 +93,16 @@ void SingleInstance::StopListening()
         m_server->close();
         delete m_server;
         m_server = nullptr;
+    }
+}
+
+void SingleInstance::TakeRequest(const QByteArray& line)
+{
+    if (line == kBringForwardRequest) {
+        BringForward();
+    } else if (line.startsWith(kOpenRequest)) {
+        BringForward();
+        emit FileHandedOver(QUrl::fromPercentEncoding(line.mid(kOpenRequest.size())));
     }
 }
 

@@ -11,8 +11,8 @@ class QWidget;
 // Makes sure only one copy of the program runs per program directory. The first copy holds a lock
 // file; once its main window is shown it also listens on a local socket, which is the mark a later
 // copy looks for. A later copy asks the first one, through that socket, to restore its window if
-// minimised and bring it forward, and then ends; if the first copy is still starting (not yet
-// listening), the later copy just ends.
+// minimised and bring it forward, and hands it the file it was started with; then it ends. If the
+// first copy is still starting (not yet listening), the later copy just ends.
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -24,8 +24,9 @@ public:
     // The key for an executable name and a program directory.
     static QString KeyFor(const QString& executableName, const QString& programDirectory);
 
-    // True for the first copy. A later copy asks the first one to come forward and gets false.
-    bool Claim();
+    // True for the first copy. A later copy asks the first one to come forward, and to open `file`
+    // (an absolute path) when one is named, and gets false.
+    bool Claim(const QString& file = {});
 
     // Sets the mark: from now on later copies bring this window forward.
     bool Listen(QWidget* window);
@@ -35,8 +36,11 @@ public:
 
 signals:
     void BroughtForward();
+    // A later copy was started with this file; it comes after BroughtForward.
+    void FileHandedOver(const QString& path);
 
 private:
+    void TakeRequest(const QByteArray& line);
     void BringForward();
 
     QString m_key;

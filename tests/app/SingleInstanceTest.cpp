@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* kRoleVariable = "SINGLE_INSTANCE_ROLE";
 constexpr const char* kKeyVariable = "SINGLE_INSTANCE_KEY";
+constexpr const char* kFileVariable = "SINGLE_INSTANCE_FILE";
 
 void Say(const QByteArray& line)
 {
@@ -37,6 +38,8 @@ int RunFirstCopy(SingleInstance& instance, bool listening)
         ++forwards;
         Say("forward minimized=" + QByteArray::number(window.isMinimized()));
     });
+    QObject::connect(&instance, &SingleInstance::FileHandedOver,
+                     [](const QString& path) { Say("open " + path.toUtf8().toHex()); });
     if (listening) {
         instance.Listen(&window);
     }
@@ -59,7 +62,7 @@ int RunCopy(const QByteArray& role)
 {
     SingleInstance instance(qEnvironmentVariable(kKeyVariable));
     if (role == "second") {
-        Say(instance.Claim() ? "first" : "second");
+        Say(instance.Claim(qEnvironmentVariable(kFileVariable)) ? "first" : "second");
         return 0;
     }
     return RunFirstCopy(instance, role == "first");
@@ -74,18 +77,19 @@ private:
     QTemporaryDir home;
     QString key;
 
-    QProcessEnvironment Environment(const char* role) const
+    QProcessEnvironment Environment(const char* role, const QString& file) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(kRoleVariable, role);
         environment.insert(kKeyVariable, key);
+        environment.insert(kFileVariable, file);
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         return environment;
     }
 
-    void Start(QProcess& process, const char* role) const
+    void Start(QProcess& process, const char* role, const QString& file = {}) const
     {
-        process.setProcessEnvironment(Environment(role));
+        process.setProcessEnvironment(Environment(role, file));
         process.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(process.waitForStarted());
     }
@@ -100,10 +104,10 @@ private:
         return process.readLine().trimmed();
     }
 
-    QByteArray RunSecondCopy() const
+    QByteArray RunSecondCopy(const QString& file = {}) const
     {
         QProcess second;
-        Start(second, "second");
+        Start(second, "second", file);
         second.waitForFinished(30000);
         return second.readAllStandardOutput().trimmed();
     }
@@ -126,6 +130,23 @@ private slots:
         QCOMPARE(RunSecondCopy(), QByteArray("second"));
 
         QCOMPARE(NextLine(first), QByteArray("forward minimized=0"));
+        Quit(first);
+        QCOMPARE(NextLine(first), QByteArray("forwards=1"));
+    }
+
+    // The name has blanks, a percent sign, a letter beyond ASCII and a line break: none of them may
+    // end or change the request on its way.
+    void secondCopyHandsItsFileToTheFirst()
+    {
+        QProcess first;
+        Start(first, "first");
+        QCOMPARE(NextLine(first), QByteArray("ready"));
+        const QString file = QStringLiteral("/media/card/from the desktop 100% Kühn\nA.vlm");
+
+        QCOMPARE(RunSecondCopy(file), QByteArray("second"));
+
+        QCOMPARE(NextLine(first), QByteArray("forward minimized=0"));
+        QCOMPARE(NextLine(first), "open " + file.toUtf8().toHex());
         Quit(first);
         QCOMPARE(NextLine(first), QByteArray("forwards=1"));
     }
