@@ -5,15 +5,28 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+namespace {
+
+bool IsInstalledCopy(const QString& executableDirectory)
+{
+    return QFileInfo::exists(QDir(executableDirectory).filePath(QStringLiteral(VELMOR_INSTALLED_DESKTOP_ENTRY)));
+}
+
+}  // namespace
+
 QString ProgramDirectory()
+{
+    return ProgramDirectoryFor(QCoreApplication::applicationDirPath());
+}
+
+QString ProgramDirectoryFor(const QString& executableDirectory)
 {
     const QString overridden = qEnvironmentVariable("VELMOR_HOME");
     if (!overridden.isEmpty()) {
         QDir().mkpath(overridden);
         return QDir(overridden).absolutePath();
     }
-    const QString executableDirectory = QCoreApplication::applicationDirPath();
-    if (QFileInfo(executableDirectory).isWritable()) {
+    if (QFileInfo(executableDirectory).isWritable() && !IsInstalledCopy(executableDirectory)) {
         return executableDirectory;
     }
     const QString dataDirectory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
