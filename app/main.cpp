@@ -17,6 +17,8 @@ int main(int argc, char* argv[])
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(LoadTarnString(StringId::ApplicationTitle));
+    // The desktop entry that the install puts in place; the desktop finds the icon through it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELMOR_APP_ID));
     InitAppResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velmor.png")));
 

@@ -8,6 +8,8 @@ packages=(
   libgtest-dev libgmock-dev
   clang libclang-rt-14-dev clang-format
   fonts-liberation poppler-utils
+  librsvg2-bin groff-base
+  desktop-file-utils appstream shared-mime-info
 )
 
 missing=()
