@@ -13,6 +13,7 @@
 
 #include "CMainFrame.h"
 #include "CTarnApp.h"
+#include "CopyOutput.h"
 #include "ImageModel.h"
 #include "RecordingUiServices.h"
 
@@ -79,22 +80,12 @@ private:
         QVERIFY(process.waitForStarted());
     }
 
-    static QString NextLine(QProcess& process)
-    {
-        while (!process.canReadLine()) {
-            if (!process.waitForReadyRead(30000)) {
-                return "(no answer)";
-            }
-        }
-        return QString::fromUtf8(process.readLine()).chopped(1);
-    }
-
 private slots:
     void theRunningCopyOpensTheFileAfterItsSaveQuestion()
     {
         QProcess first;
         Start(first, "first");
-        QCOMPARE(NextLine(first), QString("ready"));
+        QCOMPARE(NextLine(first), QByteArray("ready"));
         const QString file = QDir(home.path()).filePath("from the desktop 100% Kühn.vlm");
         QVERIFY(QFile::copy(QDir(home.path()).filePath("default62A.vlm"), file));
 
@@ -103,8 +94,8 @@ private slots:
         QVERIFY(second.waitForFinished(30000));
         QCOMPARE(QString::fromUtf8(second.readAllStandardOutput()), QString("second\n"));
 
-        QCOMPARE(NextLine(first), "title " + file + " - Velmor for SV62A");
-        QCOMPARE(NextLine(first), QString("messages The Product begins with 62A | Save changes to <none>?"));
+        QCOMPARE(NextLine(first), ("title " + file + " - Velmor for SV62A").toUtf8());
+        QCOMPARE(NextLine(first), QByteArray("messages The Product begins with 62A | Save changes to <none>?"));
         first.write("quit\n");
         QVERIFY(first.waitForFinished(30000));
     }

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 
+#include "CopyOutput.h"
 #include "SingleInstance.h"
 
 namespace {
@@ -92,16 +93,6 @@ private:
         process.setProcessEnvironment(Environment(role, file));
         process.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(process.waitForStarted());
-    }
-
-    static QByteArray NextLine(QProcess& process)
-    {
-        while (!process.canReadLine()) {
-            if (!process.waitForReadyRead(30000)) {
-                return "(no answer)";
-            }
-        }
-        return process.readLine().trimmed();
     }
 
     QByteArray RunSecondCopy(const QString& file = {}) const
