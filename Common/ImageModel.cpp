@@ -64,10 +64,26 @@ void HImageModel::DecodeAllParams()
 
 void HImageModel::EncodeAllParams()
 {
+    EncodeAllParamsInto(*m_image, *m_availableChannel);
+}
+
+// The available groups settle what an encode settles (unusable presets, the current group) in
+// a copy, so that the document's object keeps what the user may still rely on, such as a preset
+// whose channel is switched off and on again before the next save.
+RadioImage HImageModel::EncodedImage()
+{
+    RadioImage image = *m_image;
+    HAvailableChannelParams availableChannel(*m_availableChannel);
+    EncodeAllParamsInto(image, availableChannel);
+    return image;
+}
+
+void HImageModel::EncodeAllParamsInto(RadioImage& image, HAvailableChannelParams& availableChannel)
+{
     for (HChannelParams* table : TablesInCodecOrder())
-        table->Encode(*m_image);
-    m_availableChannel->EncodePresets(*m_image);
-    m_availableChannel->CheckAndEncode(*m_image);
+        table->Encode(image);
+    availableChannel.EncodePresets(image);
+    availableChannel.CheckAndEncode(image);
 }
 
 std::array<HChannelParams*, 5> HImageModel::TablesInCodecOrder()

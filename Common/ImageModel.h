@@ -41,6 +41,9 @@ public:
     void DecodeAllParams();
     // USA, INTL, CANADA, EXP and WX tables, then the available groups' presets and check-and-encode.
     void EncodeAllParams();
+    // The image as EncodeAllParams would leave it, while the image and the available groups stay
+    // as they are.
+    RadioImage EncodedImage();
 
     RadioImage& Image() { return *m_image; }
     const RadioImage& Image() const { return *m_image; }
@@ -73,6 +76,7 @@ private:
     void CreateObjects();
     void DestroyObjects();
     std::array<HChannelParams*, 5> TablesInCodecOrder();
+    void EncodeAllParamsInto(RadioImage& image, HAvailableChannelParams& availableChannel);
 
     std::unique_ptr<RadioImage> m_image;
     std::unique_ptr<HUsaChannelParams> m_usa;

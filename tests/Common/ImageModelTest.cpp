@@ -1,9 +1,11 @@
 #include "ImageModel.h"
 
+#include "ChannelGroup.h"
 #include "DefaultImages.h"
 #include "HATISParams.h"
 #include "HAvailableChannelParams.h"
 #include "HCanadaChannelParams.h"
+#include "HChannelEntry.h"
 #include "HCommonParams.h"
 #include "HDSCParams.h"
 #include "HExpChannelParams.h"
@@ -11,6 +13,8 @@
 #include "HSameCodeParams.h"
 #include "HUsaChannelParams.h"
 #include "HWXChannelParams.h"
+#include "ImageBytes.h"
+#include "ImageMap.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +76,42 @@ TEST(ImageModel, CurrentChannelFollowsTheMarineChannelDefault)
         model.EncodeAllParams();
         EXPECT_EQ(model.Image()[0x08], c.written);
     }
+}
+
+// An edit held only by a table reaches the encoded image, not the image itself.
+TEST(ImageModel, EncodedImageIsWhatEncodeAllParamsWritesAndLeavesTheImageAlone)
+{
+    HImageModel model;
+    model.CopyDefaultImage(kProductType62A);
+    model.DecodeAllParams();
+    model.Usa().SetField(9, ChannelField::TxPower, kPowerLow);
+    const RadioImage untouched = model.Image();
+
+    const RadioImage encoded = model.EncodedImage();
+    EXPECT_EQ(model.Image(), untouched);
+    EXPECT_NE(encoded, untouched);
+    model.EncodeAllParams();
+    EXPECT_EQ(model.Image(), encoded);
+}
+
+// A stored preset whose channel is switched off stays in the list until the image is encoded for
+// good, so that switching the channel on again keeps it.
+TEST(ImageModel, EncodedImageLeavesThePresetListsAlone)
+{
+    constexpr int kUsaChannel06 = 9;
+    HImageModel model;
+    model.CopyDefaultImage(kProductType62A);
+    PutBytes(model.Image(), ImageMap::kStoredPresets, {0x00, kUsaChannel06});
+    model.DecodeAllParams();
+    ASSERT_TRUE(model.AvailableChannel().IsInPresetList(kGroupUsa, kUsaChannel06));
+    model.Usa().SetField(kUsaChannel06, ChannelField::Enable, 0);
+
+    const RadioImage encoded = model.EncodedImage();
+    EXPECT_TRUE(model.AvailableChannel().IsInPresetList(kGroupUsa, kUsaChannel06));
+    EXPECT_EQ(GetBytes(encoded, ImageMap::kStoredPresets, 2), (std::vector<std::uint8_t>{0xFF, 0xFF}));
+    model.EncodeAllParams();
+    EXPECT_EQ(model.Image(), encoded);
+    EXPECT_FALSE(model.AvailableChannel().IsInPresetList(kGroupUsa, kUsaChannel06));
 }
 
 // The bits that some parameter object may write; every other bit of the image travels unchanged.
