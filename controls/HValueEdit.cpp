@@ -19,6 +19,12 @@ bool IsEnter(int key)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+bool IsUndoOrRedo(QKeyEvent* event)
+{
+    return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
+        QKeySequence(event->keyCombination()) == QKeySequence(Qt::CTRL | Qt::Key_Y);
+}
+
 }  // namespace
 
 HValueEdit::HValueEdit(QWidget* parent) : QLineEdit(parent) {}
@@ -56,11 +62,12 @@ void HValueEdit::Commit()
         CommitText(text());
     else
         CommitNumber(ReadNumber(text()));
+    emit Committed();
 }
 
 void HValueEdit::CommitPending()
 {
-    if (text() != m_displayText)
+    if (HasPendingInput())
         Commit();
 }
 
@@ -95,9 +102,14 @@ bool HValueEdit::event(QEvent* event)
 {
     // Enter and Esc belong to the box even where a window defines them as shortcuts.
     if (event->type() == QEvent::ShortcutOverride) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const int key = keyEvent->key();
         if (IsEnter(key) || key == Qt::Key_Escape) {
             event->accept();
+            return true;
+        }
+        if (IsUndoOrRedo(keyEvent) && !HasPendingInput()) {
+            event->ignore();
             return true;
         }
     }

@@ -10,7 +10,8 @@
 // and takes the input over only when committed (Enter). A number is shown in its display unit and
 // format and clamped to the format's range; a text is cut to the maximum length. Nothing typed is
 // ever refused with a message: refused characters are dropped, unreadable numbers become 0.
-// Esc puts the last stored display back.
+// Esc puts the last stored display back. The box's own undo and redo keys take back typing only
+// while there is typing to take back; otherwise they reach the window.
 class HValueEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -38,6 +39,12 @@ public:
     // Commits only when the box shows something other than its last stored display, so that a
     // view storing its controls does not lose what was typed but not yet committed.
     void CommitPending();
+    // True while the box shows something other than its last stored display.
+    bool HasPendingInput() const { return text() != m_displayText; }
+
+signals:
+    // The box took over its input (Enter, or a commit asked for); the value may be unchanged.
+    void Committed();
 
 protected:
     // The character to insert for a typed one, or nothing when the box's filter refuses it.

@@ -4,6 +4,7 @@
 #include "HFreqEdit.h"
 #include "HPadEdit.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QDialog>
 #include <QLineEdit>
@@ -107,6 +108,8 @@ private slots:
     void padEditFillsWithZeros();
     void escRestoresDisplayAndKeepsDialogOpen();
     void commitEditCommitsWhenFocusLeaves();
+    void everyCommitIsAnnounced();
+    void undoKeysTakeBackTypingOnlyWhileThereIsTyping();
     void commitEditKeepsTypingWhileAPopupIsOpen();
     void plainEditDoesNotCommitWhenFocusLeaves();
 };
@@ -424,6 +427,64 @@ void HValueEditTest::commitEditCommitsWhenFocusLeaves()
     QVERIFY(pair.other->hasFocus());
     QCOMPARE(box->GetValue(), 255.0);
     QCOMPARE(box->text(), QStringLiteral("255"));
+}
+
+// Enter, leaving the box and a commit asked for by a view storing its controls all announce the
+// commit; setting a value does not.
+void HValueEditTest::everyCommitIsAnnounced()
+{
+    FocusPair<HCommitEdit> pair;
+    auto* box = pair.box;
+    QVERIFY(QTest::qWaitForWindowActive(&pair.window));
+    QSignalSpy committed(box, &HValueEdit::Committed);
+    box->setFocus();
+
+    TypeAndEnter(box, QStringLiteral("7"));
+    QCOMPARE(committed.count(), 1);
+    TypeOver(box, QStringLiteral("8"));
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(committed.count(), 2);
+    QCOMPARE(box->GetValue(), 8.0);
+
+    box->SetValue(9);
+    box->CommitPending();
+    QCOMPARE(committed.count(), 2);
+    box->setText(QStringLiteral("10"));
+    box->CommitPending();
+    QCOMPARE(committed.count(), 3);
+    QCOMPARE(box->GetValue(), 10.0);
+}
+
+// The window's Undo and Redo (Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z) reach the window unless the box has
+// typing of its own to take back.
+void HValueEditTest::undoKeysTakeBackTypingOnlyWhileThereIsTyping()
+{
+    FocusPair<HCommitEdit> pair;
+    auto* box = pair.box;
+    auto* undo = new QAction(&pair.window);
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    auto* redo = new QAction(&pair.window);
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    pair.window.addActions({undo, redo});
+    QSignalSpy undone(undo, &QAction::triggered);
+    QSignalSpy redone(redo, &QAction::triggered);
+    QVERIFY(QTest::qWaitForWindowActive(&pair.window));
+    box->setFocus();
+
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(undone.count(), 1);
+    QCOMPARE(redone.count(), 2);
+
+    QTest::keyClicks(box, QStringLiteral("5"));
+    QCOMPARE(box->text(), QStringLiteral("15"));
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->text(), QStringLiteral("1"));
+    QCOMPARE(undone.count(), 1);
+    // Nothing typed is left: the next Ctrl+Z is the window's again.
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(undone.count(), 2);
 }
 
 void HValueEditTest::commitEditKeepsTypingWhileAPopupIsOpen()
