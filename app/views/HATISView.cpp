@@ -27,6 +27,10 @@ HEditFormat CodeFormat()
     return format;
 }
 
+// Dialog control ids: the group boxes in group order, then the code.
+constexpr int kFirstGroupBoxId = 5597;
+constexpr int kCodeId = 5601;
+
 }  // namespace
 
 HATISView::HATISView(const ViewContext& context, QWidget* parent) : RightHandView(context, parent), m_code(new HPadEdit)
@@ -49,6 +53,20 @@ HATISView::HATISView(const ViewContext& context, QWidget* parent) : RightHandVie
     content->addWidget(groups);
     content->addWidget(codeFrame);
     SetPageContent(this, content);
+    for (int group = 0; group < kGroupCount; ++group)
+        AddEditableControl(m_groupBoxes[group], kFirstGroupBoxId + group);
+    AddEditableControl(m_code, kCodeId);
+}
+
+QString HATISView::SettingName(const QWidget* control) const
+{
+    const int id = ControlIdOf(control);
+    if (id == kCodeId)
+        return QStringLiteral("ATIS Code");
+    const int group = id - kFirstGroupBoxId;
+    if (group < 0 || group >= kGroupCount)
+        return {};
+    return QStringLiteral("%1 of Usable ATIS CH Group").arg(m_groupBoxes[group]->text());
 }
 
 void HATISView::OnDocumentUpdate()

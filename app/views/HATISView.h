@@ -23,6 +23,7 @@ public:
     void OnViewShow(const ViewShowData& data) override;
     void OnViewStore() override;
     void OnBeforePrint() override;
+    QString SettingName(const QWidget* control) const override;
 
     QCheckBox* GroupBox(int group) const { return m_groupBoxes[group]; }
     HPadEdit* CodeBox() const { return m_code; }

@@ -25,6 +25,10 @@ using Params = HAvailableChannelParams;
 constexpr int kFirstListField = Params::kUsaTxTot;
 constexpr int kMarineGroupCount = 3;
 
+// Dialog control ids: the group boxes in group order, the lists in list order.
+constexpr int kFirstGroupBoxId = 5554;
+constexpr int kFirstListId = 5575;
+
 // The lists of group g (0..3): TX TOT, Priority CH (marine groups only) and Status Icon.
 constexpr int TxTotList(int group)
 {
@@ -54,6 +58,8 @@ HAvailableChView::HAvailableChView(const ViewContext& context, QWidget* parent) 
     m_weatherFrame = BuildGroup(kWeatherGroup, QStringLiteral("WX CH"));
     grid->addWidget(m_weatherFrame, 1, 1, Qt::AlignTop);
     SetPageContent(this, grid);
+    for (int j = 0; j < kListCount; ++j)
+        AddEditableControl(m_lists[j], kFirstListId + j);
 }
 
 QGroupBox* HAvailableChView::BuildGroup(int group, const QString& label)
@@ -63,6 +69,7 @@ QGroupBox* HAvailableChView::BuildGroup(int group, const QString& label)
     auto* box = new QCheckBox(label);
     m_groupBoxes[group] = box;
     connect(box, &QCheckBox::clicked, this, [this, group](bool checked) { OnGroupClicked(group, checked); });
+    AddEditableControl(box, kFirstGroupBoxId + group);
     column->addWidget(box);
     if (group == kWeatherGroup)
         return frame;
@@ -76,6 +83,29 @@ QGroupBox* HAvailableChView::BuildGroup(int group, const QString& label)
     column->addLayout(rows);
     column->addStretch(1);
     return frame;
+}
+
+// A group box by its own text; a list by its row label and its group's box text.
+QString HAvailableChView::SettingName(const QWidget* control) const
+{
+    const int id = ControlIdOf(control);
+    const int group = id - kFirstGroupBoxId;
+    if (group >= 0 && group < kGroupCount)
+        return QStringLiteral("%1 of Available CH Group Setup").arg(m_groupBoxes[group]->text());
+    const int list = id - kFirstListId;
+    if (list < 0 || list >= kListCount)
+        return {};
+    struct Row {
+        int firstList;
+        const char* label;
+    };
+    constexpr Row kRows[] = {
+        {StatusIconList(0), "Status Icon"}, {PriorityList(0), "Priority CH"}, {TxTotList(0), "TX TOT"}};
+    for (const Row& row : kRows) {
+        if (list >= row.firstList)
+            return QStringLiteral("%1 of %2").arg(QLatin1String(row.label), m_groupBoxes[list - row.firstList]->text());
+    }
+    return {};
 }
 
 void HAvailableChView::OnDocumentUpdate()

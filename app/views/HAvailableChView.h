@@ -25,6 +25,7 @@ public:
     void OnViewShow(const ViewShowData& data) override;
     void OnViewStore() override;
     void OnBeforePrint() override;
+    QString SettingName(const QWidget* control) const override;
 
     QCheckBox* GroupBox(int group) const { return m_groupBoxes[group]; }
     // List j shows field j + 6: TX TOT 0..3, Priority CH 4..6, Status Icon 7..10.

@@ -21,6 +21,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace {
 
 HEditFormat ChannelDisplayFormat()
@@ -56,6 +58,15 @@ HChoiceDesc TxPowerDesc()
     return desc;
 }
 
+// Dialog control ids.
+constexpr int kEnableId = 5660;
+constexpr int kDuplexId = 5661;
+constexpr int kScanMemoryId = 5662;
+constexpr int kChannelDisplayId = 5670;
+constexpr int kTxFrequencyId = 5672;
+constexpr int kRxFrequencyId = 5673;
+constexpr int kTxPowerId = 5674;
+
 const std::vector<HChoiceItem>& TxPowerItems()
 {
     static const std::vector<HChoiceItem> items = {{"Normal", kPowerNormal, true},
@@ -82,6 +93,13 @@ HChannelIndividualView::HChannelIndividualView(const ViewContext& context, QWidg
     m_channelDisplay->SetUpperCase(true);
     connect(m_enable, &QCheckBox::clicked, this, &HChannelIndividualView::OnEnableClicked);
     connect(m_duplex, &QCheckBox::clicked, this, &HChannelIndividualView::OnDuplexClicked);
+    AddEditableControl(m_enable, kEnableId);
+    AddEditableControl(m_duplex, kDuplexId);
+    AddEditableControl(m_scanMemory, kScanMemoryId);
+    AddEditableControl(m_channelDisplay, kChannelDisplayId);
+    AddEditableControl(m_txFrequency, kTxFrequencyId);
+    AddEditableControl(m_rxFrequency, kRxFrequencyId);
+    AddEditableControl(m_txPower, kTxPowerId);
     ConfigureControls();
 }
 
@@ -153,6 +171,29 @@ void HChannelIndividualView::OnBeforePrint()
 {
     if (m_entry)
         Store();
+}
+
+QString HChannelIndividualView::SettingName(const QWidget* control) const
+{
+    static const std::map<int, const char*> kNames = {
+        {kEnableId, "CH Enable"},         {kDuplexId, "Duplex"},
+        {kScanMemoryId, "Scan Memory"},   {kChannelDisplayId, "CH Display"},
+        {kTxFrequencyId, "TX Frequency"}, {kRxFrequencyId, "RX Frequency"},
+        {kTxPowerId, "TX Power"},
+    };
+    const auto name = kNames.find(ControlIdOf(control));
+    if (name == kNames.end() || !m_entry)
+        return {};
+    return QStringLiteral("%1 of %2").arg(QLatin1String(name->second), EntryName());
+}
+
+QString HChannelIndividualView::EntryName() const
+{
+    if (IsExp())
+        return QStringLiteral("EXP%1").arg(m_entry->GetEntryIndex() + 1);
+    static const char* const kGroupNames[] = {"USA", "INTL", "CANADA"};
+    const char* group = m_groupCode >= kGroupUsa && m_groupCode <= kGroupCanada ? kGroupNames[m_groupCode] : "";
+    return QStringLiteral("%1 %2").arg(QLatin1String(group), QString::fromStdString(m_entry->GetText(kTextDisplay)));
 }
 
 bool HChannelIndividualView::IsExp() const

@@ -23,6 +23,7 @@ public:
     void OnViewShow(const ViewShowData& data) override;
     void OnViewStore() override;
     void OnBeforePrint() override;
+    QString SettingName(const QWidget* control) const override;
 
     QCheckBox* EnableBox() const { return m_enable; }
     QCheckBox* DuplexBox() const { return m_duplex; }
@@ -38,6 +39,8 @@ private:
     void OnEnableClicked(bool checked);
     void OnDuplexClicked(bool checked);
 
+    // "USA 16" for a marine channel, "EXP5" for an EXP channel.
+    QString EntryName() const;
     bool IsExp() const;
     bool IsFixedChannel() const;
     void Refresh();

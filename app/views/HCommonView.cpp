@@ -11,6 +11,12 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr int kScanResumeId = 5590;  // dialog control id
+
+}  // namespace
+
 HCommonView::HCommonView(const ViewContext& context, QWidget* parent)
     : RightHandView(context, parent), m_scanResume(new HChoiceCombo)
 {
@@ -20,6 +26,12 @@ HCommonView::HCommonView(const ViewContext& context, QWidget* parent)
     auto* content = new QVBoxLayout;
     content->addWidget(frame);
     SetPageContent(this, content);
+    AddEditableControl(m_scanResume, kScanResumeId);
+}
+
+QString HCommonView::SettingName(const QWidget* control) const
+{
+    return ControlIdOf(control) == kScanResumeId ? QStringLiteral("SCAN Resume Time") : QString();
 }
 
 void HCommonView::OnDocumentUpdate()

@@ -17,6 +17,7 @@ public:
     void OnViewShow(const ViewShowData& data) override;
     void OnViewStore() override;
     void OnBeforePrint() override;
+    QString SettingName(const QWidget* control) const override;
 
     HChoiceCombo* ScanResumeList() const { return m_scanResume; }
 

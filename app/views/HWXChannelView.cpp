@@ -16,6 +16,14 @@
 
 #include <algorithm>
 
+namespace {
+
+// Dialog control ids of row 0; row i adds i.
+constexpr int kFirstEnableId = 5630;
+constexpr int kFirstScanId = 5640;
+
+}  // namespace
+
 HWXChannelView::HWXChannelView(const ViewContext& context, QWidget* parent) : RightHandView(context, parent)
 {
     auto* frame = new QGroupBox;
@@ -31,10 +39,24 @@ HWXChannelView::HWXChannelView(const ViewContext& context, QWidget* parent) : Ri
         grid->addWidget(m_enableBoxes[i], i + 1, 1, Qt::AlignHCenter);
         grid->addWidget(m_scanBoxes[i], i + 1, 2, Qt::AlignHCenter);
         connect(m_enableBoxes[i], &QCheckBox::clicked, this, [this, i](bool checked) { OnEnableClicked(i, checked); });
+        AddEditableControl(m_enableBoxes[i], kFirstEnableId + i);
+        AddEditableControl(m_scanBoxes[i], kFirstScanId + i);
     }
     auto* content = new QVBoxLayout;
     content->addWidget(frame);
     SetPageContent(this, content);
+}
+
+// "Enable of WX04": the column and the channel's number as its label shows it.
+QString HWXChannelView::SettingName(const QWidget* control) const
+{
+    const int id = ControlIdOf(control);
+    const bool enable = id >= kFirstEnableId && id < kFirstEnableId + kWeatherChannelCount;
+    const bool scan = id >= kFirstScanId && id < kFirstScanId + kWeatherChannelCount;
+    if (!enable && !scan)
+        return {};
+    const int i = id - (enable ? kFirstEnableId : kFirstScanId);
+    return QString::asprintf("%s of WX%02d", enable ? "Enable" : "Scan", m_table.GetEntryIndex(i) + 1);
 }
 
 void HWXChannelView::OnDocumentUpdate()

@@ -22,6 +22,7 @@ public:
     void OnViewShow(const ViewShowData& data) override;
     void OnViewStore() override;
     void OnBeforePrint() override;
+    QString SettingName(const QWidget* control) const override;
 
     QLabel* ChannelLabel(int i) const { return m_labels[i]; }
     QCheckBox* EnableBox(int i) const { return m_enableBoxes[i]; }

@@ -6,6 +6,9 @@
 
 class HChannelParams;
 class HChannelEntryBase;
+class HValueEdit;
+class QAbstractButton;
+class QComboBox;
 
 // The data the frame hands a view when it shows it (UM_VIEW_SHOW).
 //  - items 3 to 7 (channel groups): `table` is the group's channel table, `entryIndex` is -1;
@@ -26,6 +29,8 @@ class RightHandView : public QWidget {
 public:
     // The dynamic property by which a control carries its help context id.
     static constexpr const char* kHelpContextProperty = "helpContextId";
+    // The dynamic property by which an editable control carries its dialog control id.
+    static constexpr const char* kControlIdProperty = "controlId";
 
     explicit RightHandView(const ViewContext& context, QWidget* parent = nullptr);
 
@@ -48,11 +53,31 @@ public:
     // context. The request counts as handled either way.
     bool OnHelpRequest(const QWidget* control);
 
+    // The words the view shows for the setting of one of its editable controls, with what the
+    // setting belongs to where the view edits more than one thing: "TX Power of USA 16". Empty for
+    // a control that edits nothing.
+    virtual QString SettingName(const QWidget* control) const;
+
+    // The editable control with the dialog control id, or null.
+    QWidget* EditableControl(int controlId) const;
+    // The dialog control id of an editable control; 0 for any other widget.
+    static int ControlIdOf(const QWidget* control);
+
 signals:
     void HelpContextRequested(int contextId);
+    // The user changed a setting through an editable control (a click of a box, a choice in a
+    // list, a commit of an edit box), and the view's own handling of it has run. The value may be
+    // the same as before, or the view may have refused it.
+    void SettingEdited(QWidget* control);
 
 protected:
     const ViewContext& Context() const { return m_context; }
+
+    // Gives a control its dialog control id and reports the user's changes of it as
+    // SettingEdited. Called after the view has connected its own handlers to the control.
+    void AddEditableControl(QAbstractButton* box, int controlId);
+    void AddEditableControl(QComboBox* list, int controlId);
+    void AddEditableControl(HValueEdit* box, int controlId);
 
 private:
     ViewContext m_context;
