@@ -45,6 +45,7 @@ CMainFrame::CMainFrame(const FrameContext& context, QWidget* parent)
     CreateStatusBar();
     PlaceWindow();
     UpdateCaption();
+    OnDocumentReplaced();
 }
 
 CMainFrame::~CMainFrame()
@@ -57,7 +58,11 @@ void CMainFrame::CreateStatusBar()
     m_statusBar = new TarnStatusBar(this);
     setStatusBar(m_statusBar);
     m_clockTimer = new QTimer(this);
-    connect(m_clockTimer, &QTimer::timeout, this, [this] { m_statusBar->Refresh(QTime::currentTime()); });
+    // The clock's tick also renews what depends on flags that nothing announces (a print running).
+    connect(m_clockTimer, &QTimer::timeout, this, [this] {
+        m_statusBar->Refresh(QTime::currentTime());
+        UpdateEditActions();
+    });
     m_clockTimer->start(kClockIntervalMs);
 }
 
@@ -72,6 +77,10 @@ void CMainFrame::CreatePanes()
             return create ? create(m_viewContext, pane) : nullptr;
         });
         m_viewNumbers[static_cast<std::size_t>(registration.kind)] = number;
+        if (RightHandView* view = View(registration.kind)) {
+            connect(view, &RightHandView::SettingEdited, this,
+                    [this, view](QWidget* control) { OnSettingEdited(*view, control); });
+        }
     }
     m_splitter->setSizes({kTreeWidth, kMinimumWidth - kTreeWidth});
     m_splitter->setStretchFactor(kTreeColumn, 0);

@@ -6,11 +6,13 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <span>
 
 #include "DocumentHost.h"
 #include "HPortSource.h"
 #include "TreeHost.h"
+#include "UndoHistory.h"
 #include "views/RightHandView.h"
 #include "views/ViewHost.h"
 #include "views/ViewRegistry.h"
@@ -46,7 +48,8 @@ struct FrameContext {
 
 // The main window: menus, toolbar, status bar with its clock, and the splitter with the navigation
 // tree on the left and the right-hand views. It switches the views, relays what the views report
-// about the tree, and keeps the window size and link settings in Velmor.ini.
+// about the tree, keeps the history of the user's edits for Undo and Redo, and keeps the window
+// size and link settings in Velmor.ini.
 class CMainFrame : public QMainWindow, public ViewHost, public TreeHost, public DocumentHost {
     Q_OBJECT
 
@@ -65,6 +68,7 @@ public:
     void SetTreeView(HLeftTreeView* tree) override;
     void UpdateAllViews() override;
     void SetDocumentTitle(const QString& title) override;
+    void OnDocumentReplaced() override;
 
     // ViewHost: UM_TREE_LABEL, UM_TREE_SELECT, UM_TREE_REBUILD.
     void OnTreeLabel(const ChannelNotice& notice) override;
@@ -77,6 +81,12 @@ public:
     // Upload (32825) and Download (32826), from the menu or the toolbar.
     void OnMenuRadio(int commandId);
 
+    // Undo (57643) and Redo (57644): take the last edit back or do the last one taken back again,
+    // and show where it was made.
+    void OnEditUndo();
+    void OnEditRedo();
+    const UndoHistory& EditHistory() const { return m_history; }
+
     int CurrentItem() const { return m_currentItem; }
     HLeftTreeView* TreeView() const { return m_treeView; }
     HSwitchSplitter* Splitter() const { return m_splitter; }
@@ -87,6 +97,7 @@ public:
     QPrinter& Printer() { return m_printer; }
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -101,6 +112,16 @@ private:
     void UpdateProductTypeChecks();
     void FillRecentFileMenu();
     void ShowViewData(RightHandView& view, const ViewShowData& data);
+    void OnSettingEdited(const RightHandView& view, const QWidget* control);
+    // Stores the shown view and records the edit it was asked to store for; leaving ends the run
+    // of edits that join one step.
+    void StoreShownView(bool leaving);
+    void RecordPendingEdit();
+    // Redo when forward, else Undo.
+    void MoveThroughHistory(bool forward);
+    void RestorePicture(const RadioImage& picture, const UndoPlace& place);
+    bool IsEditingBlocked() const;
+    void UpdateEditActions();
     void WriteSettingsBack();
     void OnPrintSetup();
     void OnConfigure();
@@ -124,6 +145,11 @@ private:
     int m_treeViewNumber = -1;
     std::array<int, kViewKindCount> m_viewNumbers{};
     int m_currentItem = 0;
+    UndoHistory m_history;
+    std::optional<UndoStepInfo> m_pendingEdit;  // reported by a view, not yet stored and recorded
+    bool m_transferRunning = false;
+    bool m_restoring = false;      // an undone or redone picture is being restored
+    bool m_editContinues = false;  // the next edit at the place of the last step joins it
     QString m_documentTitle;
     QPrinter m_printer;
     bool m_settingsWritten = false;

@@ -34,6 +34,8 @@ constexpr CommandDef kCommands[] = {
     {CommandId::FilePrint, "&Print...", QKeySequence::Print, ":/toolbar/print.png"},
     {CommandId::FilePrintPreview, "Print Pre&view", QKeySequence::UnknownKey, nullptr},
     {CommandId::FileExportPdf, "Export as P&DF...", QKeySequence::UnknownKey, nullptr},
+    {CommandId::EditUndo, "&Undo", QKeySequence::UnknownKey, ":/toolbar/undo.png"},
+    {CommandId::EditRedo, "&Redo", QKeySequence::UnknownKey, ":/toolbar/redo.png"},
     {CommandId::FilePrintSetup, "P&rint Setup...", QKeySequence::UnknownKey, nullptr},
     {CommandId::FileConfigure, "&Configure", QKeySequence::UnknownKey, nullptr},
     {CommandId::AppExit, "E&xit", QKeySequence::UnknownKey, nullptr},
@@ -47,7 +49,8 @@ constexpr CommandDef kCommands[] = {
 
 // The toolbar buttons; 0 stands for a separator.
 constexpr int kToolBarButtons[] = {
-    CommandId::FileNew,       CommandId::FileOpen,        0, CommandId::FileSave, 0, CommandId::FilePrint, 0,
+    CommandId::FileNew,       CommandId::FileOpen,        0, CommandId::FileSave,  0,
+    CommandId::EditUndo,      CommandId::EditRedo,        0, CommandId::FilePrint, 0,
     CommandId::ToolbarUpload, CommandId::ToolbarDownload,
 };
 
@@ -84,6 +87,11 @@ void CMainFrame::CreateActions()
     on(CommandId::FileExportPdf, [this] { OnFileExportPdf(); });
     on(CommandId::FilePrintSetup, [this] { OnPrintSetup(); });
     on(CommandId::FileConfigure, [this] { OnConfigure(); });
+    on(CommandId::EditUndo, [this] { OnEditUndo(); });
+    on(CommandId::EditRedo, [this] { OnEditRedo(); });
+    m_actions.at(CommandId::EditUndo)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m_actions.at(CommandId::EditRedo)
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     on(CommandId::AppExit, [this] { close(); });
     for (int id : {CommandId::RadioUpload, CommandId::ToolbarUpload}) {
         on(id, [this] { OnMenuRadio(CommandId::RadioUpload); });
@@ -133,6 +141,11 @@ void CMainFrame::CreateMenus()
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(m_actions.at(CommandId::AppExit));
     connect(m_fileMenu, &QMenu::aboutToShow, this, [this] { FillRecentFileMenu(); });
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->addAction(m_actions.at(CommandId::EditUndo));
+    edit->addAction(m_actions.at(CommandId::EditRedo));
+    connect(edit, &QMenu::aboutToShow, this, [this] { UpdateEditActions(); });
 
     QMenu* radio = menuBar()->addMenu(QStringLiteral("&Radio"));
     radio->addAction(m_actions.at(CommandId::RadioUpload));

@@ -22,7 +22,7 @@ void CMainFrame::ShowItem(int navItemId)
         return;
     }
     const int viewNumber = m_viewNumbers[static_cast<std::size_t>(target.view)];
-    m_splitter->SendToPaneView(viewNumber, [](RightHandView& shown) { shown.OnViewStore(); });
+    StoreShownView(true);
     m_splitter->ShowView(viewNumber);
     RightHandView* view = View(target.view);
     if (target.sendsShow && view) {

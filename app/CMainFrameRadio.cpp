@@ -18,9 +18,13 @@ void CMainFrame::OnMenuRadio(int commandId)
     m_context.model.EncodeAllParams();
     const CommSessionSettings link{m_context.settings.comPort, m_context.settings.baudRate,
                                    ReadPortMapEntries(m_context.ini)};
+    m_transferRunning = true;
+    UpdateEditActions();
     RunCommunicationSession(commandId, m_context.model, link, m_context.ui, this,
                             [this](int productType) { OnUploadedProduct(productType); });
+    m_transferRunning = false;
     m_context.model.DecodeAllParams();
     UpdateAllViews();
+    OnDocumentReplaced();
     HLOG(3, "[FUNC OUT]OnMenuRadio");
 }

@@ -122,6 +122,9 @@ void CTarnDoc::InitializeImage(int productType)
         m_model.ProductType = kProductType62A;
         TarnMessageBox(m_ui, StringId::ProductBeginsWith, kPlainBox, ProductPrefix(kProductType62A));
     }
+    if (m_host) {
+        m_host->OnDocumentReplaced();
+    }
 }
 
 // Only the low byte of the product number is ever corrected, and only in memory.

@@ -16,4 +16,8 @@ public:
     virtual void UpdateAllViews() = 0;
 
     virtual void SetDocumentTitle(const QString& title) = 0;
+
+    // The image was replaced as a whole (new, open, product type switch) and decoded: what was
+    // edited before can no longer be taken back.
+    virtual void OnDocumentReplaced() = 0;
 };

@@ -55,6 +55,8 @@ constexpr StringEntry kStringTable[] = {
     {57607, "Print the active document\nPrint"},
     {57609, "Display full pages\nPrint Preview"},
     {57616, "Open this document"},
+    {57643, "Undo the last action\nUndo"},
+    {57644, "Redo the previously undone action\nRedo"},
     {57664, "List Help topics\nHelp Topics"},
     {57665, "Quit the application; prompts to save documents\nExit"},
     {57667, "List Help topics\nHelp Topics"},

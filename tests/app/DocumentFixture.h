@@ -12,6 +12,7 @@
 #include "AppState.h"
 #include "CTarnDoc.h"
 #include "DocumentHost.h"
+#include "HAvailableChannelParams.h"
 #include "ImageModel.h"
 #include "RecentFileList.h"
 #include "RecordingUiServices.h"
@@ -21,11 +22,13 @@ class RecordingDocumentHost : public DocumentHost {
 public:
     QList<int> shownItems;
     int viewUpdates = 0;
+    int replacements = 0;
     QString title;
 
     void ShowItem(int navItemId) override { shownItems.append(navItemId); }
     void UpdateAllViews() override { ++viewUpdates; }
     void SetDocumentTitle(const QString& newTitle) override { title = newTitle; }
+    void OnDocumentReplaced() override { ++replacements; }
 };
 
 // A document over a fresh image model, with a temporary program directory holding Velmor.ini.
@@ -53,6 +56,17 @@ struct DocumentFixture {
         bytes[5] = static_cast<char>(productNumber & 0xFF);
         bytes.resize(size, '\x5A');
         return bytes;
+    }
+
+    // The built-in SV62A image with the EXP group on too, so that every kind of tree item is there.
+    static QByteArray ImageWithAllGroups()
+    {
+        HImageModel scratch;
+        scratch.CopyDefaultImage(kProductType62A);
+        scratch.DecodeAllParams();
+        scratch.AvailableChannel().SetValue(HAvailableChannelParams::kExpEnable, 1);
+        scratch.EncodeAllParams();
+        return QByteArray(reinterpret_cast<const char*>(scratch.Image().data()), kRadioImageSize);
     }
 
     QString WriteFile(const QString& name, const QByteArray& bytes) const

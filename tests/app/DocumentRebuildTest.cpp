@@ -1,7 +1,6 @@
 // Every rebuild of the document leaves the right pane on the General view: no view stays on screen
 // bound to a channel entry or table of the document that was thrown away.
 #include "CommandIds.h"
-#include "HAvailableChannelParams.h"
 #include "NavItems.h"
 #include "ProgramFixture.h"
 
@@ -18,17 +17,6 @@ constexpr int kUsaChannel20 = 26;  // CH20 in the USA table
 
 // How the document is rebuilt while a view shows.
 enum class Rebuild { NewAnsweredNo, RecentFile, ReopenOfCommandLineFile };
-
-// The built-in SV62A image with the EXP group on, so that every kind of tree item is there.
-QByteArray ImageWithAllGroups()
-{
-    HImageModel model;
-    model.CopyDefaultImage(kProductType62A);
-    model.DecodeAllParams();
-    model.AvailableChannel().SetValue(HAvailableChannelParams::kExpEnable, 1);
-    model.EncodeAllParams();
-    return QByteArray(reinterpret_cast<const char*>(model.Image().data()), kRadioImageSize);
-}
 
 }  // namespace
 
@@ -56,8 +44,8 @@ private:
 void DocumentRebuildTest::init()
 {
     m_program = std::make_unique<ProgramFixture>();
-    m_file = m_program->WriteFile(QStringLiteral("harbour.vlm"), ImageWithAllGroups());
-    m_program->WriteFile(QStringLiteral("default62A.vlm"), ImageWithAllGroups());
+    m_file = m_program->WriteFile(QStringLiteral("harbour.vlm"), DocumentFixture::ImageWithAllGroups());
+    m_program->WriteFile(QStringLiteral("default62A.vlm"), DocumentFixture::ImageWithAllGroups());
     // Started with the file on the command line, which also puts it into the recent-file list.
     QVERIFY(m_program->document.OnOpenDocument(m_file));
     QVERIFY(m_program->Show());
@@ -91,7 +79,7 @@ QString DocumentRebuildTest::RebuildDocument(Rebuild how)
         m_program->frame->Action(CommandId::FileNew)->trigger();
         return m_program->PathOf(QStringLiteral("default62A.vlm"));
     case Rebuild::RecentFile: {
-        const QString other = m_program->WriteFile(QStringLiteral("other.vlm"), ImageWithAllGroups());
+        const QString other = m_program->WriteFile(QStringLiteral("other.vlm"), DocumentFixture::ImageWithAllGroups());
         m_program->recentFiles.Add(other);
         ui.answers << MessageAnswer::No;
         OpenRecentFile(other);

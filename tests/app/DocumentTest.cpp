@@ -188,6 +188,7 @@ private slots:
         f->model.Image()[0x3000] ^= 0xFF;
         f->ui.messages.clear();
         const int updatesBefore = f->host.viewUpdates;
+        const int replacementsBefore = f->host.replacements;
         f->ui.openFileNames.append(path);
 
         f->document.OnFileOpen();
@@ -196,6 +197,7 @@ private slots:
         QCOMPARE(f->ImageInMemory(), bytes);
         QCOMPARE(f->host.title, path);
         QCOMPARE(f->host.viewUpdates, updatesBefore + 1);
+        QCOMPARE(f->host.replacements, replacementsBefore + 1);
     }
 
     void recentFilesMayBeLongerButNotShorter()
@@ -313,8 +315,10 @@ private slots:
         const QString keptLink = f->PathOf("old-radio.vlm");
         QCOMPARE(::link(path.toLocal8Bit().constData(), keptLink.toLocal8Bit().constData()), 0);
         f->model.Image()[5] = 0x0B;
+        const int replacementsBefore = f->host.replacements;
 
         QVERIFY(f->document.OnFileSave());
+        QCOMPARE(f->host.replacements, replacementsBefore);  // a save keeps the edit history
 
         QCOMPARE(ProductNumberOnDisk(path), 0x000B);
         QCOMPARE(DocumentFixture::ReadFile(keptLink), original);

@@ -328,16 +328,23 @@ private slots:
     void menusAndToolbar()
     {
         const QList<QAction*> menus = frame->menuBar()->actions();
-        QCOMPARE(ActionTexts(menus), (QStringList{"&File", "&Radio", "&Product Type"}));
+        QCOMPARE(ActionTexts(menus), (QStringList{"&File", "&Edit", "&Radio", "&Product Type"}));
         QCOMPARE(
             ActionTexts(menus[0]->menu()->actions()),
             (QStringList{"&New", "&Open...", "&Save", "Save &As...", "-", "&Print...", "Print Pre&view",
                          "Export as P&DF...", "P&rint Setup...", "-", "&Configure", "-", "Recent File", "-", "E&xit"}));
-        QCOMPARE(ActionTexts(menus[1]->menu()->actions()), (QStringList{"&Upload", "&Download"}));
-        QCOMPARE(ActionTexts(menus[2]->menu()->actions()), (QStringList{"SV62&A", "SV62&B"}));
+        QCOMPARE(ActionTexts(menus[1]->menu()->actions()), (QStringList{"&Undo", "&Redo"}));
+        QCOMPARE(ActionTexts(menus[2]->menu()->actions()), (QStringList{"&Upload", "&Download"}));
+        QCOMPARE(ActionTexts(menus[3]->menu()->actions()), (QStringList{"SV62&A", "SV62&B"}));
         QCOMPARE(frame->Action(57600)->shortcut(), QKeySequence("Ctrl+N"));
         QCOMPARE(frame->Action(57603)->shortcut(), QKeySequence("Ctrl+S"));
         QCOMPARE(frame->Action(57607)->shortcut(), QKeySequence("Ctrl+P"));
+        QCOMPARE(frame->Action(57643)->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+Z")}));
+        QCOMPARE(frame->Action(57644)->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
+        QVERIFY(!frame->Action(57643)->isEnabled());
+        QVERIFY(!frame->Action(57644)->isEnabled());
+        QCOMPARE(frame->Action(57643)->statusTip(), QStringLiteral("Undo the last action"));
         QVERIFY(frame->Action(32852)->isChecked());
         QVERIFY(!frame->Action(32854)->isChecked());
 
@@ -346,7 +353,9 @@ private slots:
         for (const QAction* action : toolBar->actions()) {
             tooltips.append(action->isSeparator() ? QStringLiteral("-") : action->toolTip());
         }
-        QCOMPARE(tooltips, (QStringList{"New", "Open", "-", "Save", "-", "Print", "-", "Upload", "Download"}));
+        QCOMPARE(
+            tooltips,
+            (QStringList{"New", "Open", "-", "Save", "-", "Undo", "Redo", "-", "Print", "-", "Upload", "Download"}));
         QCOMPARE(frame->Action(32825)->statusTip(), QStringLiteral("Read data from radio"));
         QCOMPARE(frame->Action(57601)->statusTip(), QStringLiteral("Open an existing document"));
         QCOMPARE(frame->Action(57609)->statusTip(), QStringLiteral("Display full pages"));

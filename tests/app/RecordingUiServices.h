@@ -29,11 +29,15 @@ public:
     // Answers a dialog that RunModalDialog runs: looks at it, changes it, and gives true for OK.
     // Without it every dialog is cancelled.
     std::function<bool(QDialog&)> dialogAnswer;
-    QStringList dialogTitles;  // of every dialog run
+    QStringList dialogTitles;         // of every dialog run
+    std::function<void()> onMessage;  // called as each message is shown, e.g. to look at the window
 
     MessageAnswer ShowMessage(const QString& text, MessageStyle style) override
     {
         messages.append({text, style});
+        if (onMessage) {
+            onMessage();
+        }
         if (style.buttons == MessageButtons::Ok) {
             return MessageAnswer::Ok;
         }
