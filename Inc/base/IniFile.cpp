@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
+
+#include "RegularFile.h"
 
 namespace {
 
@@ -27,8 +29,13 @@ std::string Lower(std::string text)
 
 IniFile IniFile::Load(const std::string& path)
 {
+    return Parse(ReadRegularFileHead(path, kMaxFileSize).value_or(std::string()));
+}
+
+IniFile IniFile::Parse(std::string_view text)
+{
     IniFile ini;
-    std::ifstream in(path);
+    std::istringstream in{std::string(text)};
     std::string line;
     std::string section;
     while (std::getline(in, line)) {

@@ -1,14 +1,22 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Read-only view of an INI profile file: "[Section]" headers and "Key=Value" lines. Section and
 // key names match without regard to case, as profile look-ups do; surrounding blanks are trimmed.
 class IniFile {
 public:
-    static IniFile Load(const std::string& path);  // a missing or unreadable file reads as empty
+    // Enough for every key a profile of the program holds, each with a value of a full line of
+    // 512 characters; a file that goes on (a device such as /dev/zero behind a link) is cut there.
+    static constexpr std::size_t kMaxFileSize = 64 * 1024;
+
+    // A missing or unreadable file, or one that is not a regular file, reads as empty.
+    static IniFile Load(const std::string& path);
+    static IniFile Parse(std::string_view text);
 
     std::optional<std::string> Value(const std::string& section, const std::string& key) const;
     std::string String(const std::string& section, const std::string& key, const std::string& fallback) const;

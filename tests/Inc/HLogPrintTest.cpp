@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -74,6 +75,36 @@ TEST_F(LogPrintTest, ReadsTablesWithUnpaddedKeysAndDefaultsNamesToBasePath)
     HLogPrint::Term();
     // Only the configuration file itself is in the directory: the facility writes nothing.
     EXPECT_EQ(std::distance(fs::directory_iterator(m_directory), fs::directory_iterator()), 1);
+}
+
+// A fifo without a writer would block the start for ever, and a device behind a link would be
+// read without end; neither is a configuration.
+TEST_F(LogPrintTest, AConfigurationThatIsNoRegularFileIsSkippedWithoutWaiting)
+{
+    const fs::path ini = m_directory / "INI_LOG.ini";
+    const struct {
+        const char* name;
+        void (*make)(const fs::path&);
+    } cases[] = {
+        {"fifo", [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"link to /dev/zero", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
+        {"folder", [](const fs::path& path) { fs::create_directory(path); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make(ini);
+        EXPECT_FALSE(HLogPrint::Init());
+        HLogPrint::Term();
+        fs::remove(ini);
+    }
+}
+
+// Only the head of the file is read: a line past it counts for nothing.
+TEST_F(LogPrintTest, OnlyTheHeadOfALongConfigurationIsRead)
+{
+    WriteIni("[LOG_INFO]\n" + std::string(64 * 1024, ';') + "\nDEF_LOG_NAME=velmor.log\n");
+    EXPECT_FALSE(HLogPrint::Init());
+    HLogPrint::Term();
 }
 
 TEST_F(LogPrintTest, PrintFormatsAndDiscardsWithoutSink)
