@@ -1,7 +1,6 @@
 #include "CTarnDoc.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "AppState.h"
@@ -43,12 +42,16 @@ bool CTarnDoc::OnNewDocument()
 
 bool CTarnDoc::OnOpenDocument(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    switch (InspectImageFile(LocalPath(path)).status) {
+    case ImageFileStatus::CannotOpen:
         TarnMessageBox(m_ui, StringId::FailedToOpenDocument, {MessageButtons::Ok, MessageIcon::Exclamation}, path);
         return false;
+    case ImageFileStatus::NotRegularFile:
+        TarnMessageBox(m_ui, StringId::ProblemOpeningFile, kStopBox, path);
+        return false;
+    default:
+        break;
     }
-    file.close();
     LoadFromFile(path);
     m_pathName = path;
     m_recentFiles.Add(path);
@@ -204,13 +207,7 @@ bool CTarnDoc::WriteSettingsFile(const QString& path, const RadioImage& image)
 
 bool CTarnDoc::CheckWritable(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        return true;
-    }
-    // The write bits, not only access(): a file nobody may write is read-only even to root.
-    constexpr QFile::Permissions kAnyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    if (info.isWritable() && (info.permissions() & kAnyWrite)) {
+    if (CheckImageFileTarget(LocalPath(path)).status != ImageFileStatus::ReadOnly) {
         return true;
     }
     TarnMessageBox(m_ui, StringId::ReadOnlyFile, kStopBox, m_state.currentFileName);

@@ -9,7 +9,11 @@ bool TellFileWriteResult(UiServices& ui, const ImageFileResult& result, const QS
     switch (result.status) {
     case ImageFileStatus::Ok:
         return true;
+    case ImageFileStatus::ReadOnly:
+        TarnMessageBox(ui, StringId::ReadOnlyFile, kStopBox, shownName);
+        return false;
     case ImageFileStatus::CannotCreate:
+    case ImageFileStatus::NotRegularFile:
         TarnMessageBox(ui, StringId::ProblemCreatingFile, kStopBox, shownName);
         return false;
     default:

@@ -31,6 +31,8 @@ std::string ImageFileMessage(const ImageFileResult& result, const std::string& p
         return SystemError("cannot open", path, result.systemError);
     case ImageFileStatus::NotRegularFile:
         return Quoted(path) + " is not a regular file";
+    case ImageFileStatus::ReadOnly:
+        return Quoted(path) + " is read-only";
     case ImageFileStatus::Empty:
         return result.systemError != 0 ? SystemError("cannot read", path, result.systemError)
                                        : SizeMessage(path, result.size);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileWriteCalls.h"
 #include "RadioImage.h"
 
 #include <cstdint>
@@ -13,6 +14,7 @@ enum class ImageFileStatus {
     Ok,
     CannotOpen,      // missing, or no permission
     NotRegularFile,  // a folder, fifo, device or socket
+    ReadOnly,        // a file that may not be written
     Empty,           // opened, but not one byte can be read
     WrongSize,       // not exactly the size of an image
     ShortRead,       // fewer bytes than an image could be read
@@ -27,6 +29,10 @@ struct ImageFileResult {
     long long size = 0;   // the file's size where it was found out
 
     bool Ok() const { return status == ImageFileStatus::Ok; }
+    static ImageFileResult Failure(ImageFileStatus status, int systemError)
+    {
+        return {.status = status, .systemError = systemError};
+    }
 };
 
 // What a file offers before it is loaded: Ok, CannotOpen, NotRegularFile, Empty or WrongSize.
@@ -39,11 +45,21 @@ ImageFileResult ReadImageFile(const std::string& path, RadioImage& image);
 // Reads a file that holds exactly one image: any failure of InspectImageFile or ReadImageFile.
 ImageFileResult ReadWholeImageFile(const std::string& path, RadioImage& image);
 
-// Writes a temporary file beside the target (the target of a link, when path names one) and
-// renames it over the target once every byte has reached the disk, so a failed or interrupted
-// write leaves the previous file as it was. An existing file keeps its permission bits.
-// CannotCreate, CannotWrite or CannotReplace.
-ImageFileResult WriteImageFile(const std::string& path, const RadioImage& image);
+// Whether WriteImageFile may write path, found out before any work is done for it: after every
+// link is followed, an existing target must be a regular file (NotRegularFile) that may be written
+// (ReadOnly), and a new one needs a folder that takes files (CannotCreate).
+ImageFileResult CheckImageFileTarget(const std::string& path);
 
-// Writes any file's whole content the same way (the printed report as a PDF file).
-ImageFileResult WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> content);
+// Writes a temporary file beside the target (the target of a link, when path names one, even one
+// that does not exist yet) and renames it over the target once every byte has reached the disk,
+// so a failed or interrupted write leaves the previous file as it was. An existing file keeps its
+// permission bits, and its owner and group where the process may give them. In a folder that
+// takes no new file, an existing file is written in place instead (every write still checked).
+// Any failure of CheckImageFileTarget, or CannotCreate, CannotWrite or CannotReplace; a
+// temporary file is never left behind.
+ImageFileResult WriteImageFile(const std::string& path, const RadioImage& image, const FileWriteCalls& calls = {});
+
+// Writes any file's whole content the same way, with the same checks (the printed report as a PDF
+// file).
+ImageFileResult WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> content,
+                                   const FileWriteCalls& calls = {});

@@ -2,6 +2,7 @@
 
 #include "ChildProcess.h"
 #include "DefaultImages.h"
+#include "FileSizeLimit.h"
 #include "ImageParams.h"
 #include "PdfText.h"
 #include "ReportPdfOutput.h"
@@ -15,7 +16,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <tuple>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -82,7 +85,7 @@ const std::vector<FailureCase> kFailureCases{
     {"MissingOutput", {"default", "--product", "62A"}, 2, "-o FILE is required"},
     {"UnknownOption", {"default", "--product", "62A", "-o", "@", "--force"}, 2, "unknown option '--force'"},
     {"StrayArgument", {"default", "--product", "62A", "-o", "@", "extra"}, 2, "unexpected argument 'extra'"},
-    {"OutputIsADirectory", {"default", "--product", "62A", "-o", "."}, 1, "cannot replace '.'"},
+    {"OutputIsADirectory", {"default", "--product", "62A", "-o", "."}, 1, "'.' is not a regular file"},
     {"UnknownCommand", {"frob"}, 2, "unknown command 'frob'"},
     {"NoCommand", {}, 2, "usage: velmor-cli"},
 };
@@ -105,6 +108,93 @@ TEST_F(VelmorCliTest, FailuresAreReportedAndWriteNothing)
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(ReadText(output), "previous contents");
         EXPECT_EQ(std::distance(fs::directory_iterator(m_directory.Path()), fs::directory_iterator()), 1);
+    }
+}
+
+// As the desktop program does: what is not a regular file, or may not be written, is left alone,
+// whatever a link in front of it.
+TEST_F(VelmorCliTest, OutputThatIsNoWritableRegularFileIsLeftAlone)
+{
+    ASSERT_EQ(::mkfifo(PathOf("fifo").c_str(), 0600), 0);
+    fs::create_symlink(PathOf("fifo"), PathOf("link-to-fifo"));
+    fs::create_directory(PathOf("folder"));
+    WriteBytes(PathOf("read-only.vlm"), "previous contents");
+    fs::permissions(PathOf("read-only.vlm"), fs::perms::owner_read | fs::perms::group_read);
+    const struct {
+        const char* name;
+        std::string message;
+        fs::file_type type;
+    } cases[] = {
+        {"fifo", "is not a regular file", fs::file_type::fifo},
+        {"link-to-fifo", "is not a regular file", fs::file_type::symlink},
+        {"folder", "is not a regular file", fs::file_type::directory},
+        {"read-only.vlm", "is read-only", fs::file_type::regular},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun result = Run({"default", "--product", "62A", "-o", PathOf(c.name).string()});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_EQ(fs::symlink_status(PathOf(c.name)).type(), c.type);
+    }
+    EXPECT_EQ(ReadText(PathOf("read-only.vlm")), "previous contents");
+}
+
+TEST_F(VelmorCliTest, OutputKeepsItsModeOwnerAndLink)
+{
+    const fs::path target = PathOf("target.vlm");
+    WriteBytes(target, "previous contents");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(target, PathOf("link.vlm"));
+    // Root may give the file back to its owner; anyone else keeps their own.
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(target.c_str(), 4242, 4343), 0);
+    }
+
+    const ProgramRun result = Run({"default", "--product", "62B", "-o", PathOf("link.vlm").string()});
+
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(fs::is_symlink(PathOf("link.vlm")));
+    EXPECT_EQ(ReadText(target), ImageBytes(*BuiltInDefaultImage(5)));
+    struct stat status {};
+    ASSERT_EQ(::stat(target.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+    EXPECT_EQ(status.st_uid, root ? 4242u : ::geteuid());
+    EXPECT_EQ(status.st_gid, root ? 4343u : ::getegid());
+}
+
+// The disk takes 4096 bytes of the new file and then no more.
+TEST_F(VelmorCliTest, AFullDiskFailsTheCommandAndKeepsTheOldFile)
+{
+    const fs::path output = PathOf("keep.vlm");
+    WriteBytes(output, "previous contents");
+    ProgramRun result;
+    {
+        const FileSizeLimit diskFull(4096);
+        result = Run({"default", "--product", "62A", "-o", output.string()});
+    }
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("cannot write '" + output.string() + "': File too large"), std::string::npos)
+        << result.err;
+    EXPECT_EQ(ReadText(output), "previous contents");
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_directory.Path()), fs::directory_iterator()), 1);
+}
+
+// A fifo without a writer must not block the command (the test has a short time limit).
+TEST_F(VelmorCliTest, AFifoIsNoSettingsFileToReadFrom)
+{
+    const fs::path fifo = PathOf("radio.vlm");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::vector<std::string> commands[] = {
+        {"dump", fifo.string()},
+        {"download", "--port", PathOf("no-such-port").string(), fifo.string()},
+    };
+    for (const std::vector<std::string>& args : commands) {
+        SCOPED_TRACE(args.front());
+        const ProgramRun result = Run(args);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_NE(result.err.find("'" + fifo.string() + "' is not a regular file"), std::string::npos) << result.err;
     }
 }
 
@@ -269,7 +359,7 @@ TEST_F(VelmorCliTest, ReportPdfFailuresWriteNothing)
     std::vector<Case> cases{{{"--pdf"}, 2, "option '--pdf' needs a value"}, {{"--pdf", ""}, 2, "--pdf needs the name"}};
     if (HasReportPdfOutput()) {
         cases.push_back(
-            {{"--pdf", m_directory.Path().string()}, 1, "cannot replace '" + m_directory.Path().string() + "'"});
+            {{"--pdf", m_directory.Path().string()}, 1, "'" + m_directory.Path().string() + "' is not a regular file"});
         cases.push_back({{"--pdf", PathOf("missing/report.pdf").string()}, 1, "cannot create a file beside"});
     } else {
         cases.push_back({{"--pdf", PathOf("report.pdf").string()},
