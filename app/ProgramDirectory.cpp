@@ -1,18 +1,10 @@
 #include "ProgramDirectory.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
+#include <QFile>
 
-namespace {
-
-bool IsInstalledCopy(const QString& executableDirectory)
-{
-    return QFileInfo::exists(QDir(executableDirectory).filePath(QStringLiteral(VELMOR_INSTALLED_DESKTOP_ENTRY)));
-}
-
-}  // namespace
+#include "ProgramFolder.h"
+#include "SettingsFilePaths.h"
 
 QString ProgramDirectory()
 {
@@ -21,15 +13,5 @@ QString ProgramDirectory()
 
 QString ProgramDirectoryFor(const QString& executableDirectory)
 {
-    const QString overridden = qEnvironmentVariable("VELMOR_HOME");
-    if (!overridden.isEmpty()) {
-        QDir().mkpath(overridden);
-        return QDir(overridden).absolutePath();
-    }
-    if (QFileInfo(executableDirectory).isWritable() && !IsInstalledCopy(executableDirectory)) {
-        return executableDirectory;
-    }
-    const QString dataDirectory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(dataDirectory);
-    return dataDirectory;
+    return QFile::decodeName(ProgramFolder(LocalPath(executableDirectory)).c_str());
 }

@@ -4,7 +4,9 @@
 #include "CommandLine.h"
 #include "ImageFileMessages.h"
 #include "ModelSettings.h"
+#include "ProgramFolder.h"
 #include "RadioTransfer.h"
+#include "UploadedImageFile.h"
 
 #include <ostream>
 
@@ -29,6 +31,11 @@ int RunUploadCommand(const CliContext& context)
     const std::optional<RadioLine> line = TakeLineOptions(args, "upload", context.err);
     if (!line)
         return kExitUsage;
+    // The transfer takes a while: a file that cannot be written is told before it starts.
+    if (const ImageFileResult target = CheckImageFileTarget(output); !target.Ok()) {
+        context.err << "velmor-cli upload: " << ImageFileMessage(target, output) << '\n';
+        return kExitFailure;
+    }
     HCommRequest request;
     PrepareRadioRequest(request, kCommEventUpload, *line, radioImage, document);
 
@@ -37,10 +44,8 @@ int RunUploadCommand(const CliContext& context)
         context.err << request.m_strMessage << '\n';
         return kExitFailure;
     }
-    if (const ImageFileResult written = WriteImageFile(output, radioImage); !written.Ok()) {
-        context.err << "velmor-cli upload: " << ImageFileMessage(written, output) << '\n';
+    if (!SaveUploadedImage(output, radioImage, ProgramFolder(ExecutableFolder()), context.err))
         return kExitFailure;
-    }
     context.out << request.m_strMessage << '\n';
     return kExitSuccess;
 }

@@ -62,6 +62,30 @@ TEST_F(CliTransferTest, AFailedUploadLeavesNoFile)
     EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"radio.vlm", "stderr.txt", "stdout.txt"}));
 }
 
+// The transfer takes a while: an output that cannot be written is refused before it starts.
+TEST_F(CliTransferTest, AnUploadIntoAnUnwritablePlaceIsRefusedBeforeTheTransfer)
+{
+    std::vector<std::string> options = RadioHolding(RadioImageWith(kProductNumber62A, false, 35));
+    options.push_back("--in-clone-mode");
+    RadioSimProcess radio(options);
+    ASSERT_TRUE(radio.Started());
+    std::filesystem::create_directory(FilePath("folder"));
+    const struct {
+        std::string output;
+        std::string message;
+    } cases[] = {
+        {FilePath("no-such-folder/uploaded.vlm"), "cannot create a file beside"},
+        {FilePath("folder"), "is not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output);
+        const ProgramRun run = Run({"upload", "--port", radio.TerminalPath(), "-o", c.output});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(Contains(run.err, c.message)) << run.err;
+        EXPECT_EQ(run.out, "");  // not one status line: the transfer never began
+    }
+}
+
 TEST_F(CliTransferTest, VerboseDownloadShowsTheBytesOfAFailure)
 {
     const RadioImage document = RadioImageWith(kProductNumber62A, false, 33);
