@@ -88,16 +88,24 @@ void CMainFrame::CreatePanes()
     setCentralWidget(m_splitter);
 }
 
+// The stored size is never taken beyond the screen's free area: a window far larger than any
+// screen costs its full size in memory, and would be written back to come again at every start.
+// The minimum size wins on a screen smaller than it; the window is centred and starts on the screen.
 void CMainFrame::PlaceWindow()
 {
     setMinimumSize(kMinimumWidth, kMinimumHeight);
-    const QSize size(std::max(m_context.settings.windowWidth, kMinimumWidth),
-                     std::max(m_context.settings.windowHeight, kMinimumHeight));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    QSize size(m_context.settings.windowWidth, m_context.settings.windowHeight);
+    if (screen) {
+        size = size.boundedTo(available.size());
+    }
+    size = size.expandedTo(QSize(kMinimumWidth, kMinimumHeight));
     resize(size);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    if (screen) {
         QRect placed(QPoint(), size);
-        placed.moveCenter(screen->availableGeometry().center());
-        move(placed.topLeft());
+        placed.moveCenter(available.center());
+        move(std::max(placed.left(), available.left()), std::max(placed.top(), available.top()));
     }
 }
 

@@ -276,6 +276,18 @@ private slots:
         QCOMPARE(frame->minimumSize(), QSize(860, 640));
     }
 
+    // A size far beyond any screen comes back within the screen's free area (or at the minimum,
+    // on a screen smaller than that), with the window's corner on the screen.
+    void aHugeStoredSizeIsCutToTheScreen()
+    {
+        settings.windowWidth = 100000;
+        settings.windowHeight = 100000;
+        MakeFrame();
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(frame->size(), available.size().expandedTo(QSize(860, 640)));
+        QVERIFY(available.contains(frame->pos()));
+    }
+
     void closingAsksToSaveUnlessPrinting()
     {
         frame->show();
