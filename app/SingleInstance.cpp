@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
 
@@ -24,11 +25,21 @@ QByteArray RequestFor(const QString& file)
     return request + '\n';
 }
 
+// The key's place in the user's runtime folder; empty when there is no such folder (the toolkit
+// refuses one that another user owns or may enter).
+QString PrivatePath(const QString& key)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(key);
+}
+
 }  // namespace
 
-SingleInstance::SingleInstance(const QString& key, QObject* parent)
-    : QObject(parent), m_key(key), m_lock(QDir(QDir::tempPath()).filePath(key + QStringLiteral(".lock")))
+SingleInstance::SingleInstance(const QString& key, QObject* parent) : QObject(parent), m_socketPath(PrivatePath(key))
 {
+    if (!m_socketPath.isEmpty()) {
+        m_lock.emplace(m_socketPath + QStringLiteral(".lock"));
+    }
 }
 
 SingleInstance::~SingleInstance()
@@ -46,11 +57,11 @@ QString SingleInstance::KeyFor(const QString& executableName, const QString& pro
 bool SingleInstance::Claim(const QString& file)
 {
     // A lock left by a copy that died is taken over, since its process no longer exists.
-    if (m_lock.tryLock(0)) {
+    if (!m_lock || m_lock->tryLock(0)) {
         return true;
     }
     QLocalSocket socket;
-    socket.connectToServer(m_key);
+    socket.connectToServer(m_socketPath);
     if (socket.waitForConnected(kConnectTimeoutMs)) {
         socket.write(RequestFor(file));
         socket.waitForBytesWritten(kConnectTimeoutMs);
@@ -65,11 +76,14 @@ bool SingleInstance::Listen(QWidget* window)
     if (m_server) {
         return true;
     }
+    if (m_socketPath.isEmpty()) {
+        return false;
+    }
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     // We hold the lock, so a socket of the same name can only be left over from a copy that died.
-    QLocalServer::removeServer(m_key);
-    if (!m_server->listen(m_key)) {
+    QLocalServer::removeServer(m_socketPath);
+    if (!m_server->listen(m_socketPath)) {
         delete m_server;
         m_server = nullptr;
         return false;

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+
 class QLocalServer;
 class QWidget;
 
@@ -13,6 +15,10 @@ class QWidget;
 // copy looks for. A later copy asks the first one, through that socket, to restore its window if
 // minimised and bring it forward, and hands it the file it was started with; then it ends. If the
 // first copy is still starting (not yet listening), the later copy just ends.
+//
+// Both live in the user's runtime folder (XDG_RUNTIME_DIR, or the private folder the toolkit makes
+// under the temporary folder when that is unset), which no other user may enter: in a shared
+// folder another user could plant a lock that ends the program at every start.
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -25,7 +31,8 @@ public:
     static QString KeyFor(const QString& executableName, const QString& programDirectory);
 
     // True for the first copy. A later copy asks the first one to come forward, and to open `file`
-    // (an absolute path) when one is named, and gets false.
+    // (an absolute path) when one is named, and gets false. Without a private folder the program
+    // runs unguarded rather than not at all: true.
     bool Claim(const QString& file = {});
 
     // Sets the mark: from now on later copies bring this window forward.
@@ -43,8 +50,8 @@ private:
     void TakeRequest(const QByteArray& line);
     void BringForward();
 
-    QString m_key;
-    QLockFile m_lock;
+    QString m_socketPath;  // empty without a private folder
+    std::optional<QLockFile> m_lock;
     QLocalServer* m_server = nullptr;
     QPointer<QWidget> m_window;
 };

@@ -1,6 +1,8 @@
 // Two real copies of a program: the second brings the first forward and ends. The test program
 // starts itself as those copies (the role is passed in the environment).
 #include <QApplication>
+#include <QDir>
+#include <QLockFile>
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
@@ -154,6 +156,33 @@ private slots:
         QCOMPARE(NextLine(first), QByteArray("listening"));
         Quit(first);
         QCOMPARE(NextLine(first), QByteArray("forwards=0"));
+    }
+
+    // A lock another user planted in the shared temporary folder, held by a live process, used to
+    // end every start. The lock and the socket now live in the user's own runtime folder.
+    void aLockPlantedInTheSharedTemporaryFolderStopsNothing()
+    {
+        const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+        QTemporaryDir runtime;
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        QLockFile planted(QDir(QDir::tempPath()).filePath(key + ".lock"));
+        QVERIFY(planted.tryLock(0));
+        QWidget window;
+
+        SingleInstance instance(key);
+        const bool first = instance.Claim();
+        const bool listening = instance.Listen(&window);
+
+        QVERIFY(first);
+        QVERIFY(listening);
+        QVERIFY(QFileInfo::exists(runtime.filePath(key + ".lock")));
+        QVERIFY(QFileInfo::exists(runtime.filePath(key)));
+        instance.StopListening();
+        if (runtimeBefore.isNull()) {
+            qunsetenv("XDG_RUNTIME_DIR");
+        } else {
+            qputenv("XDG_RUNTIME_DIR", runtimeBefore);
+        }
     }
 
     void theFirstCopysEndFreesThePlace()
