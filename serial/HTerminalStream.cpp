@@ -72,8 +72,17 @@ std::unique_ptr<HTerminalStream> HTerminalStream::Open(const std::string& device
     return std::unique_ptr<HTerminalStream>(new HTerminalStream(fd));
 }
 
+HTerminalStream::HTerminalStream(int fd) : m_fd(fd)
+{
+    termios settings{};
+    if (tcgetattr(m_fd, &settings) == 0)
+        m_settingsBefore = settings;
+}
+
 HTerminalStream::~HTerminalStream()
 {
+    if (m_settingsBefore)
+        tcsetattr(m_fd, TCSANOW, &*m_settingsBefore);
     ioctl(m_fd, TIOCNXCL);
     close(m_fd);
 }

@@ -2,9 +2,13 @@
 
 #include "HByteStream.h"
 
+#include <optional>
+#include <termios.h>
+
 // A terminal device as a port's line: non-blocking reads and writes, poll() for the waits, termios
 // for the settings. The device is held exclusively while it is open, so that no other program
-// opens it during a transfer.
+// opens it during a transfer, and it gets back the terminal settings it had before when it closes,
+// instead of being left raw at the transfer's rate.
 class HTerminalStream : public HByteStream {
 public:
     // nullptr when the device cannot be opened, with the errno value in `error`.
@@ -24,7 +28,8 @@ public:
     void Purge() override;
 
 private:
-    explicit HTerminalStream(int fd) : m_fd(fd) {}
+    explicit HTerminalStream(int fd);
 
     int m_fd;
+    std::optional<termios> m_settingsBefore;
 };

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <future>
 #include <numeric>
+#include <sys/file.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 
@@ -15,6 +19,33 @@ class ModemClassPort : public HSerialPort {
 protected:
     int DetectType(const HByteStream&) const override { return kPortTypeModem; }
 };
+
+// A descriptor of the terminal of its own, as another program would have it open.
+class OtherProgramsDescriptor {
+public:
+    explicit OtherProgramsDescriptor(const std::string& path) : m_fd(open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK))
+    {
+    }
+    ~OtherProgramsDescriptor()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    OtherProgramsDescriptor(const OtherProgramsDescriptor&) = delete;
+    OtherProgramsDescriptor& operator=(const OtherProgramsDescriptor&) = delete;
+
+    int Get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+bool SameSettings(const termios& a, const termios& b)
+{
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
+        cfgetispeed(&a) == cfgetispeed(&b) && cfgetospeed(&a) == cfgetospeed(&b) &&
+        std::equal(std::begin(a.c_cc), std::end(a.c_cc), std::begin(b.c_cc));
+}
 
 class HSerialPortTest : public ::testing::Test {
 protected:
@@ -193,6 +224,52 @@ TEST_F(HSerialPortTest, SettingsATerminalCannotExpressFailTheOpen)
     settings.BaudRate = 12345;
     port.SetLineSettings(settings);
     EXPECT_EQ(port.Open(), kPortFailure);
+}
+
+// A line left raw at the transfer's rate would surprise whatever uses the terminal next.
+TEST_F(HSerialPortTest, ClosingGivesTheTerminalBackTheSettingsItHadBefore)
+{
+    const OtherProgramsDescriptor other(line.DevicePath());
+    ASSERT_GE(other.Get(), 0);
+    termios before{};
+    ASSERT_EQ(tcgetattr(other.Get(), &before), 0);
+    ASSERT_NE(before.c_lflag & ICANON, 0u);  // a fresh pseudo-terminal is in line mode
+    HSerialPort port;
+    Prepare(port);
+
+    ASSERT_EQ(port.Open(), kPortSuccess);
+    termios during{};
+    ASSERT_EQ(tcgetattr(other.Get(), &during), 0);
+    EXPECT_EQ(during.c_lflag & ICANON, 0u);
+    EXPECT_EQ(cfgetospeed(&during), static_cast<speed_t>(B9600));
+    port.Close();
+
+    termios after{};
+    ASSERT_EQ(tcgetattr(other.Get(), &after), 0);
+    EXPECT_TRUE(SameSettings(after, before));
+}
+
+// Root passes the terminal's exclusive mode; the lock on the device holds for root too.
+TEST_F(HSerialPortTest, ALineThatIsInUseFailsToOpenAsBusy)
+{
+    HSerialPort first;
+    Prepare(first);
+    ASSERT_EQ(first.Open(), kPortSuccess);
+    HSerialPort second;
+    Prepare(second);
+    EXPECT_EQ(second.Open(), kPortFailure);
+    EXPECT_EQ(second.GetOpenError(), EBUSY);
+    first.Close();
+    EXPECT_EQ(second.Open(), kPortSuccess);
+    second.Close();
+
+    // Another program that locks the device without the exclusive mode.
+    const OtherProgramsDescriptor other(line.DevicePath());
+    ASSERT_EQ(flock(other.Get(), LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(first.Open(), kPortFailure);
+    EXPECT_EQ(first.GetOpenError(), EBUSY);
+    ASSERT_EQ(flock(other.Get(), LOCK_UN), 0);
+    EXPECT_EQ(first.Open(), kPortSuccess);
 }
 
 }  // namespace

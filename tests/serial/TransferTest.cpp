@@ -1,11 +1,15 @@
 #include "CommTexts.h"
 #include "RadioSimProcess.h"
+#include "TestLine.h"
 #include "TransferFixture.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <numeric>
 #include <string_view>
+#include <sys/file.h>
 #include <tuple>
+#include <unistd.h>
 
 namespace {
 
@@ -180,6 +184,26 @@ TEST_F(TransferTest, APortThatDoesNotOpenFailsEitherFlow)
             EXPECT_FALSE(flows.IsOpen());
         }
     }
+}
+
+// The terminal's exclusive mode lets root through; the lock on the device holds for everyone, so
+// two transfers run as root never share one line.
+TEST_F(TransferTest, ALineLockedByAnotherProgramFailsToOpenAsBusy)
+{
+    TestLine line;
+    ASSERT_TRUE(line.IsReady());
+    const int other = open(line.DevicePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    request.m_nEvent = kCommEventUpload;
+    request.m_clPortMap.Assign(request.m_dwPortNumber, line.DevicePath());
+    HTarnCommunication flows(observer, model);
+
+    EXPECT_EQ(flows.OnUploadEvent(request), 1);
+
+    const std::string expected = std::string(CommText::kPortOpenError) + "\n" + line.DevicePath() +
+        ": busy, another program holds it";
+    EXPECT_EQ(request.m_strMessage.substr(0, expected.size()), expected);
+    close(other);
 }
 
 // A port map entry that named a file once does not spoil the next transfer on a good port.
