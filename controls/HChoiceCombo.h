@@ -13,8 +13,8 @@ class HChoiceCombo : public QComboBox {
 public:
     explicit HChoiceCombo(QWidget* parent = nullptr);
 
-    // Empties the list and fills it from the description (explicit items or a numeric range; value
-    // lists need an HValueListCombo and leave this list empty).
+    // Empties the list and fills it with the description's entries (ChoiceEntries); value lists
+    // need an HValueListCombo and leave this list empty.
     void Attach(const HChoiceDesc& desc, const std::vector<HChoiceItem>& items);
 
     // Selects the first entry of value, else the first of fallback, else no entry.
@@ -23,13 +23,10 @@ public:
     int GetValue() const;
 
 protected:
-    virtual void AttachValueTextLists(const HChoiceDesc& desc);
+    virtual bool TakesValueTextLists() const { return false; }
 
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void AttachExplicitItems(const HChoiceDesc& desc, const std::vector<HChoiceItem>& items);
-    void AttachNumericRange(const HChoiceDesc& desc);
-
     int m_lastValue = 0;
 };

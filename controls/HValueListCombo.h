@@ -10,5 +10,5 @@ public:
     explicit HValueListCombo(QWidget* parent = nullptr);
 
 protected:
-    void AttachValueTextLists(const HChoiceDesc& desc) override;
+    bool TakesValueTextLists() const override { return true; }
 };
