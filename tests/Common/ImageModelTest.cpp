@@ -15,6 +15,7 @@
 #include "HWXChannelParams.h"
 #include "ImageBytes.h"
 #include "ImageMap.h"
+#include "WrittenFieldBits.h"
 
 #include <gtest/gtest.h>
 
@@ -114,61 +115,6 @@ TEST(ImageModel, EncodedImageLeavesThePresetListsAlone)
     EXPECT_FALSE(model.AvailableChannel().IsInPresetList(kGroupUsa, kUsaChannel06));
 }
 
-// The bits that some parameter object may write; every other bit of the image travels unchanged.
-struct CoveredBytes {
-    int offset;
-    int count;
-    std::uint8_t mask;
-};
-
-const std::vector<CoveredBytes> kCoveredAreas{
-    {0x0002, 2, 0xFF},                // ATIS block checksum
-    {0x0007, 1, 0x80},                // selection flag (never written)
-    {0x0008, 1, 0xFF},                // current channel index
-    {0x0014, 3, 0xFF},                // priority channels
-    {0x0018, 1, 0x08},                // weather flag
-    {0x0019, 1, 0xC8},                // group flags
-    {0x002F, 1, 0x20},                // common flag
-    {0x0030, 1, 0x07},                // common value
-    {0x0031, 1, 0x1F},                // current group, scan resume time, priority flag
-    {0x0034, 1, 0xF8},                // group enables
-    {0x0035, 1, 0xFF},                // TX TOT and status icons
-    {0x0036, 1, 0xF0},                // ATIS groups
-    {0x0037, 36, 0xFF},               // SAME codes
-    {0x0061, 40, 0xFF},               // scan memory bitmaps
-    {0x0089, 60, 0xFF},               // stored presets
-    {0x0101, 38, 0xFF},               // duplex bitmaps
-    {0x0127, 143, 0xFF},              // 4-bit arrays
-    {0x01C0, 0x102C - 0x01C0, 0xFF},  // name records
-    {0x1131, 5, 0xFF},                // ATIS code
-    {0x1140, 6, 0xFF},                // DSC remaining count and MMSI
-};
-
-// Inside the channel records only these bits belong to fields.
-struct RecordArea {
-    int offset;
-    int count;
-    std::array<std::uint8_t, 8> masks;
-};
-
-const std::vector<RecordArea> kRecordAreas{
-    {0x2080, 82, {0x07, 0xFD, 0x0F, 0xFF, 0x7F, 0xFF, 0x7F, 0xFF}},  // marine: three enables and powers
-    {0x2310, 40, {0x27, 0xFD, 0x0F, 0xFF, 0x7F, 0xFF, 0x7F, 0xFF}},  // EXP: enable and its copies
-    {0x2480, 10, {0x10, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},  // weather: only the enable is written
-};
-
-std::array<std::uint8_t, kRadioImageSize> CoveredMasks()
-{
-    std::array<std::uint8_t, kRadioImageSize> masks{};
-    for (const CoveredBytes& area : kCoveredAreas)
-        std::fill_n(masks.begin() + area.offset, area.count, area.mask);
-    for (const RecordArea& area : kRecordAreas) {
-        for (int record = 0; record < area.count; ++record)
-            std::copy(area.masks.begin(), area.masks.end(), masks.begin() + area.offset + 8 * record);
-    }
-    return masks;
-}
-
 // One pass of every parameter class over the image, as a save followed by a download does it.
 void DecodeAndEncodeEverything(HImageModel& model)
 {
@@ -191,7 +137,7 @@ void DecodeAndEncodeEverything(HImageModel& model)
 
 TEST(ImageModel, RandomImagesKeepEveryUncoveredBit)
 {
-    const std::array<std::uint8_t, kRadioImageSize> covered = CoveredMasks();
+    const RadioImage& written = WrittenFieldBits();
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> byte(0, 255);
     const std::array<int, 4> defaultChannels{20, 0, 81, ImageMap::kNoPreset};
@@ -206,7 +152,7 @@ TEST(ImageModel, RandomImagesKeepEveryUncoveredBit)
 
         DecodeAndEncodeEverything(model);
         for (std::size_t offset = 0; offset < original.size(); ++offset) {
-            ASSERT_EQ((original[offset] ^ model.Image()[offset]) & ~covered[offset], 0)
+            ASSERT_EQ((original[offset] ^ model.Image()[offset]) & ~written[offset], 0)
                 << "offset 0x" << std::hex << offset;
         }
     }

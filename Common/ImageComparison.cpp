@@ -1,0 +1,73 @@
+#include "ImageComparison.h"
+
+#include "SettingTexts.h"
+#include "WrittenFieldBits.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kSeparator = " \u00b7 ";  // a middle dot between place and label
+constexpr const char* kArrow = " \u2192 ";
+
+std::string Shown(const std::string& value)
+{
+    return value.empty() ? "(empty)" : value;
+}
+
+int UncoveredBytes(const RadioImage& first, const RadioImage& second)
+{
+    const RadioImage& written = WrittenFieldBits();
+    int count = 0;
+    for (std::size_t offset = 0; offset < first.size(); ++offset) {
+        if (((first[offset] ^ second[offset]) & ~written[offset]) != 0)
+            ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+std::string HSettingDifference::Setting() const
+{
+    return place.empty() ? label : place + kSeparator + label;
+}
+
+std::string HSettingDifference::Line() const
+{
+    return Setting() + ": " + Shown(first) + kArrow + Shown(second);
+}
+
+std::string HImageComparison::UncoveredLine() const
+{
+    if (uncoveredBytes == 0)
+        return {};
+    return uncoveredBytes == 1 ? "1 byte that no setting covers differs"
+                               : std::to_string(uncoveredBytes) + " bytes that no setting covers differ";
+}
+
+std::vector<std::string> HImageComparison::Lines() const
+{
+    std::vector<std::string> lines;
+    for (const HSettingDifference& difference : settings)
+        lines.push_back(difference.Line());
+    if (uncoveredBytes != 0)
+        lines.push_back(UncoveredLine());
+    return lines;
+}
+
+HImageComparison CompareImages(const HImageParams& first, const HImageParams& second)
+{
+    const std::vector<HSettingText> firstTexts = SettingTexts(first);
+    const std::vector<HSettingText> secondTexts = SettingTexts(second);
+    HImageComparison comparison;
+    const std::size_t count = std::min(firstTexts.size(), secondTexts.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const HSettingText& a = firstTexts[i];
+        const HSettingText& b = secondTexts[i];
+        if (a.value != b.value)
+            comparison.settings.push_back({a.place, a.label, a.value, b.value});
+    }
+    comparison.uncoveredBytes = UncoveredBytes(first.Image(), second.Image());
+    return comparison;
+}
