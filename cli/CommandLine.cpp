@@ -11,8 +11,12 @@ std::string ParsedArgs::Value(std::string_view option) const
     return found == options.end() ? std::string() : found->second;
 }
 
-ParsedArgs ParseArgs(std::span<const std::string> args, std::initializer_list<std::string_view> valueOptions)
+ParsedArgs ParseArgs(std::span<const std::string> args, std::initializer_list<std::string_view> valueOptions,
+                     std::initializer_list<std::string_view> flagOptions)
 {
+    const auto named = [](std::initializer_list<std::string_view> options, const std::string& word) {
+        return std::find(options.begin(), options.end(), word) != options.end();
+    };
     ParsedArgs parsed;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -21,14 +25,14 @@ ParsedArgs ParseArgs(std::span<const std::string> args, std::initializer_list<st
             parsed.positionals.push_back(word);
         } else if (word == "--") {
             optionsEnded = true;
-        } else if (std::find(valueOptions.begin(), valueOptions.end(), word) == valueOptions.end()) {
+        } else if (!named(valueOptions, word) && !named(flagOptions, word)) {
             parsed.error = "unknown option '" + word + "'";
-        } else if (i + 1 == args.size()) {
+        } else if (!named(flagOptions, word) && i + 1 == args.size()) {
             parsed.error = "option '" + word + "' needs a value";
         } else if (parsed.Has(word)) {
             parsed.error = "option '" + word + "' is given twice";
         } else {
-            parsed.options.emplace(word, args[++i]);
+            parsed.options.emplace(word, named(flagOptions, word) ? std::string() : args[++i]);
         }
         if (!parsed.error.empty())
             return parsed;

@@ -19,9 +19,11 @@ struct ParsedArgs {
     std::string Value(std::string_view option) const;
 };
 
-// Each option named in valueOptions takes the next word as its value and may be given once;
-// any other word beginning with "-" is an error. "--" ends the options.
-ParsedArgs ParseArgs(std::span<const std::string> args, std::initializer_list<std::string_view> valueOptions);
+// Each option named in valueOptions takes the next word as its value, each one named in
+// flagOptions stands alone (its value is empty); either may be given once. Any other word
+// beginning with "-" is an error. "--" ends the options.
+ParsedArgs ParseArgs(std::span<const std::string> args, std::initializer_list<std::string_view> valueOptions,
+                     std::initializer_list<std::string_view> flagOptions = {});
 
 // "62A" -> 4 (SV62A), "62B" -> 5 (SV62B); nothing for any other text.
 std::optional<int> ProductTypeFromName(std::string_view name);

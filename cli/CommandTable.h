@@ -8,4 +8,5 @@
     COMMAND("report", RunReportCommand, "report FILE [--product 62A|62B] [--pdf OUT]")                                 \
     COMMAND("upload", RunUploadCommand, "upload --port P [--baud N] -o FILE")                                          \
     COMMAND("download", RunDownloadCommand, "download --port P [--baud N] [--product 62A|62B] FILE")                   \
+    COMMAND("diff", RunDiffCommand, "diff A B [--product 62A|62B] [--json]")                                           \
     COMMAND("ports", RunPortsCommand, "ports [--json]")

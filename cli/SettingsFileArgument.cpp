@@ -17,15 +17,21 @@ int DecodeSettingsFileArgument(const ParsedArgs& args, std::string_view command,
     if (!TakeProductOption(args, command, err, productType))
         return kExitUsage;
 
-    const std::string& path = args.positionals.front();
+    params = DecodeSettingsFile(args.positionals.front(), productType, command, err);
+    return params ? kExitSuccess : kExitFailure;
+}
+
+std::unique_ptr<HImageParams> DecodeSettingsFile(const std::string& path, std::optional<int> productType,
+                                                 std::string_view command, std::ostream& err)
+{
     RadioImage image{};
     if (const ImageFileResult read = ReadWholeImageFile(path, image); !read.Ok()) {
         err << "velmor-cli " << command << ": " << ImageFileMessage(read, path) << '\n';
-        return kExitFailure;
+        return nullptr;
     }
     HModelSettings settings;
     settings.ProductType = productType.value_or(ProductTypeOfNumber(ProductNumberOf(image)).value_or(kProductType62A));
-    params = std::make_unique<HImageParams>(settings);
+    auto params = std::make_unique<HImageParams>(settings);
     params->Decode(image);
-    return kExitSuccess;
+    return params;
 }

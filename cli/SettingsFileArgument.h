@@ -5,6 +5,8 @@
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 // What the commands that take a settings file apart (dump, report) start with: exactly one
@@ -14,3 +16,8 @@
 // the exit code to end with.
 int DecodeSettingsFileArgument(const ParsedArgs& args, std::string_view command, std::ostream& err,
                                std::unique_ptr<HImageParams>& params);
+
+// One settings file decoded as the product of productType or, without it, as the product its
+// number names (an unknown number means SV62A); null after telling the user why it cannot be read.
+std::unique_ptr<HImageParams> DecodeSettingsFile(const std::string& path, std::optional<int> productType,
+                                                 std::string_view command, std::ostream& err);

@@ -23,13 +23,16 @@ const std::vector<ParseCase> kParseCases{
     {{"--bogus"}, {}, {}, "unknown option '--bogus'"},
     {{"-o"}, {}, {}, "option '-o' needs a value"},
     {{"-o", "a", "-o", "b"}, {{"-o", "a"}}, {}, "option '-o' is given twice"},
+    {{"--json", "a.vlm", "b.vlm"}, {{"--json", ""}}, {"a.vlm", "b.vlm"}, ""},
+    {{"-o", "--json"}, {{"-o", "--json"}}, {}, ""},
+    {{"--json", "--json"}, {{"--json", ""}}, {}, "option '--json' is given twice"},
 };
 
 TEST(CommandLine, ParseArgs)
 {
     for (const ParseCase& c : kParseCases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
-        const ParsedArgs parsed = ParseArgs(c.args, {"--product", "-o"});
+        const ParsedArgs parsed = ParseArgs(c.args, {"--product", "-o"}, {"--json"});
         EXPECT_EQ(parsed.error, c.error);
         const std::map<std::string, std::string> options(parsed.options.begin(), parsed.options.end());
         EXPECT_EQ(options, c.options);

@@ -3,6 +3,8 @@
 #include "ChildProcess.h"
 #include "DefaultImages.h"
 #include "FileSizeLimit.h"
+#include "HATISParams.h"
+#include "ImageMap.h"
 #include "ImageParams.h"
 #include "PdfText.h"
 #include "ReportPdfOutput.h"
@@ -376,6 +378,78 @@ TEST_F(VelmorCliTest, ReportPdfFailuresWriteNothing)
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(std::distance(fs::directory_iterator(m_directory.Path()), fs::directory_iterator()), 1);
     }
+}
+
+// Two settings files: the SV62A default, and the same with an ATIS code and a byte of the radio's
+// own changed.
+class VelmorCliDiffTest : public VelmorCliTest {
+protected:
+    void SetUp() override
+    {
+        const RadioImage original = *BuiltInDefaultImage(kProductType62A);
+        RadioImage changed = original;
+        HATISParams atis;
+        atis.Decode(changed);
+        atis.SetCode("1234500000");
+        atis.Encode(changed);
+        changed[0x3000] ^= 0x01;
+        WriteBytes(PathOf("a.vlm"), ImageBytes(original));
+        WriteBytes(PathOf("b.vlm"), ImageBytes(changed));
+    }
+
+    std::string A() const { return PathOf("a.vlm").string(); }
+    std::string B() const { return PathOf("b.vlm").string(); }
+};
+
+TEST_F(VelmorCliDiffTest, ExitsAsDiffDoes)
+{
+    const ProgramRun same = Run({"diff", A(), A()});
+    EXPECT_EQ(same.exitCode, 0) << same.err;
+    EXPECT_EQ(same.out, "");
+
+    const ProgramRun different = Run({"diff", A(), B()});
+    EXPECT_EQ(different.exitCode, 1) << different.err;
+    EXPECT_EQ(different.out, "ATIS Code: 0000000000 → 1234500000\n1 byte that no setting covers differs\n");
+
+    WriteBytes(PathOf("short.vlm"), std::string(100, '\0'));
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"diff", A()},
+                                                 {"diff", A(), PathOf("missing.vlm").string()},
+                                                 {"diff", A(), PathOf("short.vlm").string()},
+                                                 {"diff", A(), B(), "--product", "62C"},
+                                                 {"diff", A(), B(), "--color"}}) {
+        const ProgramRun run = Run(args);
+        EXPECT_EQ(run.exitCode, 2) << testing::PrintToString(args);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err, "");
+    }
+}
+
+TEST_F(VelmorCliDiffTest, JsonListsEveryDifference)
+{
+    const ProgramRun run = Run({"diff", "--json", A(), B()});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(run.out,
+              "{\n  \"first\": \"" + A() + "\",\n  \"second\": \"" + B() +
+                  "\",\n  \"differences\": [\n    {\n      \"place\": \"\",\n      \"setting\": \"ATIS "
+                  "Code\",\n      \"first\": \"0000000000\",\n      \"second\": \"1234500000\",\n      "
+                  "\"line\": \"ATIS Code: 0000000000 → 1234500000\"\n    }\n  ],\n  \"uncoveredBytes\": 1\n}\n");
+}
+
+// Without --product each file is read as the product its number names; with it, both as that one.
+TEST_F(VelmorCliDiffTest, TheProductDecidesWhatTheSettingsShow)
+{
+    RadioImage asB = *BuiltInDefaultImage(kProductType62A);
+    asB[ImageMap::kProductNumber + 1] = 0x0A;
+    WriteBytes(PathOf("b62.vlm"), ImageBytes(asB));
+
+    const ProgramRun own = Run({"diff", A(), PathOf("b62.vlm").string()});
+    EXPECT_EQ(own.exitCode, 1);
+    EXPECT_TRUE(own.out.find("Available CH Group Setup · WX CH: ON → OFF\n") != std::string::npos) << own.out;
+    EXPECT_TRUE(own.out.find("WX01 · Enable: ON → OFF\n") != std::string::npos) << own.out;
+
+    const ProgramRun forced = Run({"diff", A(), PathOf("b62.vlm").string(), "--product", "62A"});
+    EXPECT_EQ(forced.exitCode, 1);
+    EXPECT_EQ(forced.out, "1 byte that no setting covers differs\n");
 }
 
 }  // namespace
