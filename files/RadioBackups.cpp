@@ -1,0 +1,112 @@
+#include "RadioBackups.h"
+
+#include "HLogPrint.h"
+#include "ImageComparison.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+ImageFileResult CannotCreate(int systemError)
+{
+    ImageFileResult result;
+    result.status = ImageFileStatus::CannotCreate;
+    result.systemError = systemError;
+    return result;
+}
+
+// Made when missing; a folder whose permission bits forbid writing counts as read-only for
+// everyone, as the user who set them meant.
+ImageFileResult PrepareFolder(const std::string& folder)
+{
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+        return CannotCreate(error.value());
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0)
+        return CannotCreate(errno);
+    if (!S_ISDIR(status.st_mode))
+        return CannotCreate(ENOTDIR);
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return CannotCreate(EACCES);
+    return {};
+}
+
+std::string Reason(const ImageFileResult& result)
+{
+    return result.systemError != 0 ? std::strerror(result.systemError) : "the file could not be written";
+}
+
+}  // namespace
+
+RadioBackups::RadioBackups(std::string folder, Clock clock) : m_folder(std::move(folder)), m_clock(std::move(clock)) {}
+
+const RadioBackups::Outcome& RadioBackups::Keep(const RadioImage& image, int productType, BackupKind kind)
+{
+    const std::string path = (fs::path(m_folder) / BackupFileName(m_clock(), productType, kind)).string();
+    Outcome outcome{kind, path, PrepareFolder(m_folder)};
+    if (outcome.result.Ok())
+        outcome.result = WriteNewImageFile(path, image, outcome.path);
+    if (outcome.result.Ok())
+        HLOG(3, "Backup written: %s", outcome.path.c_str());
+    else
+        HLOG(1, "Backup not written: %s: %s", outcome.path.c_str(), Reason(outcome.result).c_str());
+    m_outcomes.push_back(outcome);
+    return m_outcomes.back();
+}
+
+std::string RadioBackups::PathOf(BackupKind kind) const
+{
+    const auto found = std::find_if(m_outcomes.rbegin(), m_outcomes.rend(), [kind](const Outcome& outcome) {
+        return outcome.kind == kind && outcome.result.Ok();
+    });
+    return found == m_outcomes.rend() ? std::string() : found->path;
+}
+
+std::vector<std::string> RadioBackups::ResultLines(bool partlyWritten) const
+{
+    std::vector<std::string> lines;
+    const auto failed = std::find_if(m_outcomes.begin(), m_outcomes.end(),
+                                     [](const Outcome& outcome) { return !outcome.result.Ok(); });
+    if (failed != m_outcomes.end())
+        lines.push_back("No backup could be written in " + m_folder + ": " + Reason(failed->result));
+    if (partlyWritten)
+        lines.push_back(PartlyWrittenLine(PathOf(BackupKind::BeforeDownload)));
+    return lines;
+}
+
+std::tm RadioBackups::LocalTimeNow()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    return local;
+}
+
+std::string PartlyWrittenLine(const std::string& backupPath)
+{
+    std::string line = "The radio may now hold a partly written image: run Download again.";
+    if (!backupPath.empty())
+        line += " Its settings from before are in " + backupPath;
+    return line;
+}
+
+bool DocumentNeedsBackup(const RadioImage& document, const std::string& file, const HModelSettings& settings)
+{
+    RadioImage saved{};
+    if (file.empty() || !ReadWholeImageFile(file, saved).Ok())
+        return true;
+    HImageParams documentParams(settings);
+    documentParams.Decode(document);
+    HImageParams savedParams(settings);
+    savedParams.Decode(saved);
+    return !CompareImages(documentParams, savedParams).Same();
+}

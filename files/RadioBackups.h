@@ -1,0 +1,59 @@
+#pragma once
+
+#include "BackupNames.h"
+#include "ModelSettings.h"
+#include "RadioImage.h"
+#include "SettingsFile.h"
+
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The backups of one transfer with the radio: the images that came from the radio, and the
+// document's own image that an upload replaced, each kept as a new settings file in the backups
+// folder (made when missing). A backup never replaces another file, and the program never deletes
+// one. What became of each backup is written to the log and kept for the transfer's result message.
+class RadioBackups {
+public:
+    // The local time a backup is named after.
+    using Clock = std::function<std::tm()>;
+
+    struct Outcome {
+        BackupKind kind;
+        std::string path;  // where it was written, or where it was meant to go
+        ImageFileResult result;
+    };
+
+    explicit RadioBackups(std::string folder, Clock clock = LocalTimeNow);
+
+    // Keeps the image of a product type (4 SV62A, 5 SV62B) as a backup of the kind. A folder
+    // without any write permission bit takes no backup, even for a user who could write it anyway.
+    // Calls may come from any thread, one at a time.
+    const Outcome& Keep(const RadioImage& image, int productType, BackupKind kind);
+
+    const std::string& Folder() const { return m_folder; }
+    const std::vector<Outcome>& Outcomes() const { return m_outcomes; }
+    // The path of the last backup of the kind that was written; empty when none was.
+    std::string PathOf(BackupKind kind) const;
+    // What a transfer's result message adds: one line when a backup could not be written, and the
+    // partly written line when the download failed after the radio took its first block.
+    std::vector<std::string> ResultLines(bool partlyWritten) const;
+
+    static std::tm LocalTimeNow();
+
+private:
+    std::string m_folder;
+    Clock m_clock;
+    std::vector<Outcome> m_outcomes;
+};
+
+// The line of a download that failed after the radio took its first block: the radio may hold a
+// partly written image, Download should run again, and backupPath holds the radio's settings from
+// before (when it is not empty).
+std::string PartlyWrittenLine(const std::string& backupPath);
+
+// Whether an upload must keep the document's own image before replacing it: unless the settings
+// file it was last loaded from or saved to still holds the same settings and bytes. Without such a
+// file (an empty path), or one that cannot be read, it must.
+bool DocumentNeedsBackup(const RadioImage& document, const std::string& file, const HModelSettings& settings);
