@@ -31,6 +31,7 @@ constexpr CommandDef kCommands[] = {
     {CommandId::FileOpen, "&Open...", QKeySequence::Open, ":/toolbar/open.png"},
     {CommandId::FileSave, "&Save", QKeySequence::Save, ":/toolbar/save.png"},
     {CommandId::FileSaveAs, "Save &As...", QKeySequence::UnknownKey, nullptr},
+    {CommandId::FileOpenBackup, "Open &Backup...", QKeySequence::UnknownKey, nullptr},
     {CommandId::FilePrint, "&Print...", QKeySequence::Print, ":/toolbar/print.png"},
     {CommandId::FilePrintPreview, "Print Pre&view", QKeySequence::UnknownKey, nullptr},
     {CommandId::FileExportPdf, "Export as P&DF...", QKeySequence::UnknownKey, nullptr},
@@ -82,6 +83,7 @@ void CMainFrame::CreateActions()
     on(CommandId::FileOpen, [&document] { document.OnFileOpen(); });
     on(CommandId::FileSave, [&document] { document.OnFileSave(); });
     on(CommandId::FileSaveAs, [&document] { document.OnFileSaveAs(); });
+    on(CommandId::FileOpenBackup, [&document] { document.OnFileOpenBackup(); });
     on(CommandId::FilePrint, [this] { OnFilePrint(); });
     on(CommandId::FilePrintPreview, [this] { OnFilePrintPreview(); });
     on(CommandId::FileExportPdf, [this] { OnFileExportPdf(); });
@@ -125,6 +127,10 @@ void CMainFrame::CreateMenus()
 {
     m_fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
     for (int id : {CommandId::FileNew, CommandId::FileOpen, CommandId::FileSave, CommandId::FileSaveAs}) {
+        m_fileMenu->addAction(m_actions.at(id));
+    }
+    m_fileMenu->addSeparator();
+    for (int id : {CommandId::FileOpenBackup}) {
         m_fileMenu->addAction(m_actions.at(id));
     }
     m_fileMenu->addSeparator();

@@ -4,9 +4,12 @@
 #include <QSettings>
 #include <QThread>
 
+#include "CTarnDoc.h"
 #include "HLogPrint.h"
 #include "ImageModel.h"
 #include "NavItems.h"
+#include "RadioBackups.h"
+#include "SettingsFilePaths.h"
 #include "TarnSettings.h"
 #include "comm/CommunicationSession.h"
 
@@ -18,9 +21,11 @@ void CMainFrame::OnMenuRadio(int commandId)
     m_context.model.EncodeAllParams();
     const CommSessionSettings link{m_context.settings.comPort, m_context.settings.baudRate,
                                    ReadPortMapEntries(m_context.ini)};
+    RadioBackups backups(LocalPath(m_context.document.BackupDirectory()));
+    const CommSessionBackups kept{&backups, LocalPath(m_context.document.SettingsFileName())};
     m_transferRunning = true;
     UpdateEditActions();
-    RunCommunicationSession(commandId, m_context.model, link, m_context.ui, this,
+    RunCommunicationSession(commandId, m_context.model, link, kept, m_context.ui, this,
                             [this](int productType) { OnUploadedProduct(productType); });
     m_transferRunning = false;
     m_context.model.DecodeAllParams();

@@ -11,6 +11,7 @@
 #include "ImageModel.h"
 #include "NavItems.h"
 #include "ProductNames.h"
+#include "ProgramFolder.h"
 #include "RecentFileList.h"
 #include "SettingsFile.h"
 #include "SettingsFilePaths.h"
@@ -217,6 +218,19 @@ bool CTarnDoc::CheckWritable(const QString& path)
 QString CTarnDoc::DefaultFilePath(int productType) const
 {
     return QDir(m_folders.program).filePath(DefaultFileNameOf(productType));
+}
+
+QString CTarnDoc::SettingsFileName() const
+{
+    const QString& name = m_state.currentFileName;
+    const bool pseudoName = name == QLatin1String(kNoFileName) || name == UploadPseudoName(kProductType62A) ||
+        name == UploadPseudoName(kProductType62B);
+    return pseudoName ? QString() : name;
+}
+
+QString CTarnDoc::BackupDirectory() const
+{
+    return QFile::decodeName(BackupFolder(LocalPath(m_folders.program)).c_str());
 }
 
 bool CTarnDoc::IsUploadPseudoName(const QString& name) const

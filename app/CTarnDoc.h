@@ -38,6 +38,8 @@ public:
     // Commands.
     void OnFileNew();
     void OnFileOpen();
+    // Open with its file dialog in the backups folder.
+    void OnFileOpenBackup();
     void OnOpenRecentFile(const QString& path);
     // Save and Save As: true when the file was written.
     bool OnFileSave();
@@ -60,12 +62,23 @@ public:
 
     // The path under which the document was last opened; empty after New.
     const QString& PathName() const { return m_pathName; }
+    // The settings file the document was last loaded from or saved to; empty after an upload, and
+    // for a new document that no default file holds.
+    QString SettingsFileName() const;
+    // Where the backups of the radio's images go: the folder "backups" of the program directory,
+    // made when missing.
+    QString BackupDirectory() const;
+
+    // The file dialog of Open in the directory, and Open's checks of the chosen file with their
+    // messages: the path of a usable settings file, or empty.
+    QString ChooseSettingsFile(const QString& directory);
 
     // The product type that a product type command selects.
     static int ProductTypeOfCommand(int commandId);
 
 private:
     void StartNewDocument(const QString& name, int productType);
+    void OpenFileFrom(const QString& directory);
     void LoadFromFile(const QString& path);
     void CheckProductNumber();
     bool IsUploadPseudoName(const QString& name) const;

@@ -1,4 +1,4 @@
-// The document's commands: New, Open, Save, Save As and the product type switch.
+// The document's commands: New, Open, Open Backup, Save, Save As and the product type switch.
 #include "CTarnDoc.h"
 
 #include "AppState.h"
@@ -36,21 +36,39 @@ void CTarnDoc::OnFileNew()
 
 void CTarnDoc::OnFileOpen()
 {
+    OpenFileFrom(m_folders.program);
+}
+
+void CTarnDoc::OnFileOpenBackup()
+{
+    OpenFileFrom(BackupDirectory());
+}
+
+void CTarnDoc::OpenFileFrom(const QString& directory)
+{
     ShowItem(NavItem::General);
-    const QString path = m_ui.AskOpenFileName(SettingsFileDialog(m_folders.program));
+    const QString path = ChooseSettingsFile(directory);
     if (path.isEmpty()) {
         return;
     }
+    if (path == m_pathName) {
+        // Reopening the open file reloads it without a question.
+        m_model.ProductType = 0;
+        StartNewDocument(path, kProductType62A);
+    } else if (AskSaveChanges()) {
+        OnOpenDocument(path);
+    }
+}
+
+QString CTarnDoc::ChooseSettingsFile(const QString& directory)
+{
+    const QString path = m_ui.AskOpenFileName(SettingsFileDialog(directory));
+    if (path.isEmpty()) {
+        return {};
+    }
     switch (InspectImageFile(LocalPath(path)).status) {
     case ImageFileStatus::Ok:
-        if (path == m_pathName) {
-            // Reopening the open file reloads it without a question.
-            m_model.ProductType = 0;
-            StartNewDocument(path, kProductType62A);
-        } else if (AskSaveChanges()) {
-            OnOpenDocument(path);
-        }
-        break;
+        return path;
     case ImageFileStatus::WrongSize:
         TarnMessageBox(m_ui, StringId::InvalidFileFormat, kStopBox, path);
         break;
@@ -61,6 +79,7 @@ void CTarnDoc::OnFileOpen()
         TarnMessageBox(m_ui, StringId::ProblemOpeningFile, kStopBox, path);
         break;
     }
+    return {};
 }
 
 void CTarnDoc::OnOpenRecentFile(const QString& path)

@@ -6,7 +6,8 @@
     COMMAND("default", RunDefaultCommand, "default --product 62A|62B -o FILE")                                         \
     COMMAND("dump", RunDumpCommand, "dump FILE [--product 62A|62B]")                                                   \
     COMMAND("report", RunReportCommand, "report FILE [--product 62A|62B] [--pdf OUT]")                                 \
-    COMMAND("upload", RunUploadCommand, "upload --port P [--baud N] -o FILE")                                          \
-    COMMAND("download", RunDownloadCommand, "download --port P [--baud N] [--product 62A|62B] FILE")                   \
+    COMMAND("upload", RunUploadCommand, "upload --port P [--baud N] [--backup-dir DIR | --no-backup] -o FILE")         \
+    COMMAND("download", RunDownloadCommand,                                                                            \
+            "download --port P [--baud N] [--product 62A|62B] [--backup-dir DIR | --no-backup] FILE")                  \
     COMMAND("diff", RunDiffCommand, "diff A B [--product 62A|62B] [--json]")                                           \
     COMMAND("ports", RunPortsCommand, "ports [--json]")

@@ -1,5 +1,6 @@
-// velmor-cli download --port P [--baud N] [--product 62A|62B] FILE: writes the settings of a
-// settings file into the radio.
+// velmor-cli download --port P [--baud N] [--product 62A|62B] [--backup-dir DIR | --no-backup]
+// FILE: writes the settings of a settings file into the radio, keeping a backup of the radio's
+// settings from before.
 
 #include "CliCommand.h"
 #include "CommandLine.h"
@@ -12,7 +13,7 @@
 
 int RunDownloadCommand(const CliContext& context)
 {
-    const ParsedArgs args = ParseArgs(context.args, {"--port", "--baud", "--product"});
+    const ParsedArgs args = ParseArgs(context.args, {"--port", "--baud", "--product", "--backup-dir"}, {"--no-backup"});
     if (!args.error.empty()) {
         context.err << "velmor-cli download: " << args.error << '\n';
         return kExitUsage;
@@ -27,7 +28,8 @@ int RunDownloadCommand(const CliContext& context)
     HImageModel model;
     RadioImage workImage{};
     const std::optional<RadioLine> line = TakeLineOptions(args, "download", context.err);
-    if (!line)
+    std::unique_ptr<RadioBackups> backups;
+    if (!line || !TakeBackupOptions(args, "download", context.err, backups))
         return kExitUsage;
     HCommRequest request;
     PrepareRadioRequest(request, kCommEventDownload, *line, workImage, model.Image());
@@ -50,7 +52,8 @@ int RunDownloadCommand(const CliContext& context)
     model.ProductType = *productType;
     model.DecodeAllParams();
     model.EncodeAllParams();
-    const int result = RunRadioTransfer(context, request, model);
+    const int result = RunRadioTransfer(context, request, model, backups.get());
     (result == 0 ? context.out : context.err) << request.m_strMessage << '\n';
+    ReportBackups(context, backups.get(), request, result);
     return result == 0 ? kExitSuccess : kExitFailure;
 }

@@ -1,6 +1,7 @@
 #include "RadioTransfer.h"
 
 #include "HTarnCommunication.h"
+#include "ProgramFolder.h"
 
 #include <algorithm>
 #include <charconv>
@@ -47,6 +48,20 @@ std::optional<std::uint32_t> ParseBaudRate(std::string_view text)
     return rate && *rate > 0 ? rate : std::nullopt;
 }
 
+bool TakeBackupOptions(const ParsedArgs& args, std::string_view command, std::ostream& err,
+                       std::unique_ptr<RadioBackups>& backups)
+{
+    if (args.Has("--no-backup") && args.Has("--backup-dir")) {
+        err << "velmor-cli " << command << ": give either --backup-dir or --no-backup\n";
+        return false;
+    }
+    if (args.Has("--no-backup"))
+        return true;
+    const std::string folder = args.Value("--backup-dir");
+    backups = std::make_unique<RadioBackups>(folder.empty() ? BackupFolder(ProgramFolder(ExecutableFolder())) : folder);
+    return true;
+}
+
 void TransferProgress::ShowStatus(const std::string& text)
 {
     m_status = text;
@@ -76,6 +91,18 @@ void TransferProgress::SetProgressPos(int position)
         m_lastTenth = tenth;
         m_out << Percent() << "%\n" << std::flush;
     }
+}
+
+void TransferProgress::Uploaded(const RadioImage& image, int productType)
+{
+    if (m_backups)
+        m_backups->Keep(image, productType, BackupKind::Upload);
+}
+
+void TransferProgress::RadioImageRead(const RadioImage& image, int productType)
+{
+    if (m_backups)
+        m_backups->Keep(image, productType, BackupKind::BeforeDownload);
 }
 
 void TransferProgress::Finish()
@@ -124,13 +151,30 @@ void PrepareRadioRequest(HCommRequest& request, int event, const RadioLine& line
     PrepareCommRequest(request, event, line.portNumber, line.portMap, line.baudRate, workImage, documentImage);
 }
 
-int RunRadioTransfer(const CliContext& context, HCommRequest& request, const HModelSettings& settings)
+int RunRadioTransfer(const CliContext& context, HCommRequest& request, const HModelSettings& settings,
+                     RadioBackups* backups)
 {
     const bool terminal = &context.out == &std::cout && isatty(STDOUT_FILENO);
-    TransferProgress progress(context.out, terminal);
+    TransferProgress progress(context.out, terminal, backups);
     HTarnCommunication flows(progress, settings);
     const int result = request.m_nEvent == kCommEventUpload ? flows.OnUploadEvent(request)
                                                             : flows.OnDownloadEvent(request);
     progress.Finish();
     return result;
+}
+
+void ReportBackups(const CliContext& context, const RadioBackups* backups, const HCommRequest& request, int result)
+{
+    const bool partlyWritten = result != 0 && request.m_nWrittenBlocks > 0;
+    if (backups == nullptr) {
+        if (partlyWritten)
+            context.err << PartlyWrittenLine({}) << '\n';
+        return;
+    }
+    for (const RadioBackups::Outcome& outcome : backups->Outcomes()) {
+        if (outcome.result.Ok())
+            context.out << "Backup: " << outcome.path << '\n';
+    }
+    for (const std::string& line : backups->ResultLines(partlyWritten))
+        context.err << line << '\n';
 }

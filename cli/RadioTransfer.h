@@ -5,8 +5,10 @@
 #include "HCommObserver.h"
 #include "HCommRequest.h"
 #include "ModelSettings.h"
+#include "RadioBackups.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -34,17 +36,29 @@ std::optional<RadioLine> TakeLineOptions(const ParsedArgs& args, std::string_vie
 void PrepareRadioRequest(HCommRequest& request, int event, const RadioLine& line, RadioImage& workImage,
                          RadioImage& documentImage);
 
-// Shows a transfer's status line and progress. On a terminal one line is redrawn in place with a
-// bar; elsewhere each new status and every tenth of the progress get a plain line.
+// Where a radio command keeps the radio's images: the folder of --backup-dir, else the folder
+// "backups" of the program folder; none with --no-backup. False after telling the user that both
+// were given.
+bool TakeBackupOptions(const ParsedArgs& args, std::string_view command, std::ostream& err,
+                       std::unique_ptr<RadioBackups>& backups);
+
+// Shows a transfer's status line and progress, and keeps the radio's images as backups (when
+// backups is not null). On a terminal one line is redrawn in place with a bar; elsewhere each new
+// status and every tenth of the progress get a plain line.
 class TransferProgress : public HCommObserver {
 public:
-    TransferProgress(std::ostream& out, bool terminal) : m_out(out), m_terminal(terminal) {}
+    TransferProgress(std::ostream& out, bool terminal, RadioBackups* backups)
+        : m_out(out), m_terminal(terminal), m_backups(backups)
+    {
+    }
 
     void ShowStatus(const std::string& text) override;
     void SetProgressRange(int low, int high) override;
     void SetProgressPos(int position) override;
-    // The uploaded image stays in the request's work image, which the command writes to its file.
-    void Uploaded(const RadioImage&, int) override {}
+    // The uploaded image stays in the request's work image, which the command writes to its file;
+    // a backup of it goes to the backups.
+    void Uploaded(const RadioImage& image, int productType) override;
+    void RadioImageRead(const RadioImage& image, int productType) override;
 
     // Ends the redrawn line, so that what follows starts on a line of its own.
     void Finish();
@@ -55,6 +69,7 @@ private:
 
     std::ostream& m_out;
     bool m_terminal;
+    RadioBackups* m_backups;
     std::string m_status;
     int m_low = 0;
     int m_high = 0;
@@ -63,6 +78,13 @@ private:
     bool m_drawn = false;
 };
 
-// Runs the request's event (upload or download) with its progress on the command's output.
-// Gives the flow's result (0 success); the request's message tells the outcome.
-int RunRadioTransfer(const CliContext& context, HCommRequest& request, const HModelSettings& settings);
+// Runs the request's event (upload or download) with its progress on the command's output,
+// keeping the radio's images in the backups (none when null). Gives the flow's result (0 success);
+// the request's message tells the outcome.
+int RunRadioTransfer(const CliContext& context, HCommRequest& request, const HModelSettings& settings,
+                     RadioBackups* backups);
+
+// What follows a transfer's result: "Backup: PATH" for every backup written, on the output; a line
+// for backups that could not be written and, when a download failed after the radio took its first
+// block, the partly written line, on the error output.
+void ReportBackups(const CliContext& context, const RadioBackups* backups, const HCommRequest& request, int result);

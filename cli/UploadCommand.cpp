@@ -1,4 +1,5 @@
-// velmor-cli upload --port P [--baud N] -o FILE: reads the radio's image into a settings file.
+// velmor-cli upload --port P [--baud N] [--backup-dir DIR | --no-backup] -o FILE: reads the
+// radio's image into a settings file, and keeps a backup of it.
 
 #include "CliCommand.h"
 #include "CommandLine.h"
@@ -12,7 +13,7 @@
 
 int RunUploadCommand(const CliContext& context)
 {
-    const ParsedArgs args = ParseArgs(context.args, {"--port", "--baud", "-o"});
+    const ParsedArgs args = ParseArgs(context.args, {"--port", "--baud", "-o", "--backup-dir"}, {"--no-backup"});
     if (!args.error.empty()) {
         context.err << "velmor-cli upload: " << args.error << '\n';
         return kExitUsage;
@@ -29,7 +30,8 @@ int RunUploadCommand(const CliContext& context)
     RadioImage radioImage{};  // the work image: the blocks come in here
     RadioImage document{};    // an upload has no document to read
     const std::optional<RadioLine> line = TakeLineOptions(args, "upload", context.err);
-    if (!line)
+    std::unique_ptr<RadioBackups> backups;
+    if (!line || !TakeBackupOptions(args, "upload", context.err, backups))
         return kExitUsage;
     // The transfer takes a while: a file that cannot be written is told before it starts.
     if (const ImageFileResult target = CheckImageFileTarget(output); !target.Ok()) {
@@ -40,12 +42,14 @@ int RunUploadCommand(const CliContext& context)
     PrepareRadioRequest(request, kCommEventUpload, *line, radioImage, document);
 
     // Only a complete upload of a known product reaches the file, and only as a whole.
-    if (RunRadioTransfer(context, request, HModelSettings{}) != 0) {
+    const int result = RunRadioTransfer(context, request, HModelSettings{}, backups.get());
+    bool saved = false;
+    if (result != 0) {
         context.err << request.m_strMessage << '\n';
-        return kExitFailure;
+    } else if (SaveUploadedImage(output, radioImage, backups.get(), ProgramFolder(ExecutableFolder()), context.err)) {
+        context.out << request.m_strMessage << '\n';
+        saved = true;
     }
-    if (!SaveUploadedImage(output, radioImage, ProgramFolder(ExecutableFolder()), context.err))
-        return kExitFailure;
-    context.out << request.m_strMessage << '\n';
-    return kExitSuccess;
+    ReportBackups(context, backups.get(), request, result);
+    return saved ? kExitSuccess : kExitFailure;
 }

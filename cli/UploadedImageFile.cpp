@@ -1,54 +1,39 @@
 #include "UploadedImageFile.h"
 
-#include "CommandLine.h"
 #include "ImageFileMessages.h"
 #include "ImageMap.h"
 #include "ProgramFolder.h"
 
-#include <ctime>
-#include <filesystem>
 #include <ostream>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string TimeStamp()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    ::localtime_r(&now, &local);
-    char text[32] = {};
-    std::strftime(text, sizeof text, "%Y-%m-%d_%H%M%S", &local);
-    return text;
-}
-
-// A name no file in the folder has yet, such as 2026-12-15_142233_SV62A_upload-not-saved.vlm.
-std::string UnusedName(const fs::path& folder, const RadioImage& image)
+// Where the image is kept now: its path, or empty after telling why it could not be.
+std::string KeepUploadedImage(const RadioImage& image, RadioBackups& backups, std::ostream& err)
 {
     const int productType = ProductTypeOfNumber(ProductNumberOf(image)).value_or(kProductType62A);
-    const std::string stem = TimeStamp() + "_SV" + std::string(ProductName(productType)) + "_upload-not-saved";
-    fs::path path = folder / (stem + ".vlm");
-    std::error_code error;
-    for (int number = 2; fs::exists(fs::symlink_status(path, error)); ++number)
-        path = folder / (stem + "-" + std::to_string(number) + ".vlm");
-    return path.string();
+    const RadioBackups::Outcome& outcome = backups.Keep(image, productType, BackupKind::Upload);
+    if (outcome.result.Ok())
+        return outcome.path;
+    err << "velmor-cli upload: the uploaded image is lost: " << ImageFileMessage(outcome.result, outcome.path) << '\n';
+    return {};
 }
 
 }  // namespace
 
-bool SaveUploadedImage(const std::string& output, const RadioImage& image, const std::string& programFolder,
-                       std::ostream& err)
+bool SaveUploadedImage(const std::string& output, const RadioImage& image, RadioBackups* backups,
+                       const std::string& programFolder, std::ostream& err)
 {
     const ImageFileResult written = WriteImageFile(output, image);
     if (written.Ok())
         return true;
     err << "velmor-cli upload: " << ImageFileMessage(written, output) << '\n';
-    const std::string fallback = UnusedName(BackupFolder(programFolder), image);
-    if (const ImageFileResult kept = WriteImageFile(fallback, image); !kept.Ok()) {
-        err << "velmor-cli upload: the uploaded image is lost: " << ImageFileMessage(kept, fallback) << '\n';
-        return false;
+    std::string kept = backups ? backups->PathOf(BackupKind::Upload) : std::string();
+    if (kept.empty()) {
+        RadioBackups fallback(BackupFolder(programFolder));
+        kept = KeepUploadedImage(image, backups ? *backups : fallback, err);
     }
-    err << "velmor-cli upload: the uploaded image was saved as '" << fallback << "'\n";
+    if (!kept.empty())
+        err << "velmor-cli upload: the uploaded image was saved as '" << kept << "'\n";
     return false;
 }

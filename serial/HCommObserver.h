@@ -21,4 +21,8 @@ public:
     // receiver puts the image in place of the document's, on the thread that owns the document,
     // and switches to the product type.
     virtual void Uploaded(const RadioImage& image, int productType) = 0;
+    // During a download, once the radio's image has been read and accepted and before anything is
+    // written to the radio: that image, as the radio holds it, and its product type. The receiver
+    // may keep a copy (a backup); the flow waits for it to return.
+    virtual void RadioImageRead(const RadioImage& image, int productType) = 0;
 };

@@ -46,6 +46,7 @@ public:
     std::uint8_t m_byCheckCommand = 0;
     std::uint8_t m_bySendCommand = 0;
     std::uint8_t m_byModeChangeCommand = 0;
-    int m_nNextBlock = 0;  // the block that the next read or write handles
-    HPortMap m_clPortMap;  // which device each port number opens
+    int m_nNextBlock = 0;      // the block that the next read or write handles
+    int m_nWrittenBlocks = 0;  // blocks that the radio acknowledged in a download's write phase
+    HPortMap m_clPortMap;      // which device each port number opens
 };

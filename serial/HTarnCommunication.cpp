@@ -51,6 +51,7 @@ int HTarnCommunication::OnDownloadEvent(HCommRequest& request)
 {
     LogPrint(3, __FILE__, __LINE__, "ダウンロードイベント");
     Observer().SetProgressRange(0, kDownloadProgressEnd);
+    request.m_nWrittenBlocks = 0;
     if (!Connect(request, Direction::Download) || !ReadAllBlocks(request)) {
         LogPrint(1, __FILE__, __LINE__, "アップロード失敗");
         return CloseAndFail();
@@ -63,6 +64,8 @@ int HTarnCommunication::OnDownloadEvent(HCommRequest& request)
         LogPrint(1, __FILE__, __LINE__, "仕様選択情報が異なっています。ダウンロードを行いません。");
         return CloseAndFail();
     }
+    const RadioImage& radio = *request.m_pWorkImage;
+    Observer().RadioImageRead(radio, ProductTypeOfNumber(ProductNumberOf(radio)).value_or(m_settings.ProductType));
     LinkClock().SleepFor(kPauseBeforeMerge);
     MergeForDownload(request);
     if (!ChangeCloneMode(request)) {
@@ -158,6 +161,7 @@ bool HTarnCommunication::WriteAllBlocks(HCommRequest& request)
             request.m_strMessage = CommText::kCommunicationError;
             return false;
         }
+        request.m_nWrittenBlocks = block + 1;
         Observer().SetProgressPos(kUploadProgressEnd + block);
     }
     return true;

@@ -5,11 +5,43 @@
 #include "HTarnCommunicationDialog.h"
 #include "HThreadMessage.h"
 #include "ImageModel.h"
+#include "RadioBackups.h"
 
 #include <memory>
 
-void RunCommunicationSession(int commandId, HImageModel& model, const CommSessionSettings& settings, UiServices& ui,
-                             QWidget* owner, const std::function<void(int)>& uploadedProduct)
+namespace {
+
+// Wires the backups into the dialog; gives what keeps an upload's backups. Those are written on
+// this, the user-interface thread, where the uploaded image reaches the document: the document's
+// own image is read there, before it is replaced. The download's backup is written on the
+// transfer's thread from the image the flow reports, which is no part of the document; the flow
+// waits for it, so the radio's settings are on disk before its first block is written, and the
+// window goes on repainting meanwhile.
+HTarnCommunicationDialog::UploadedHandler KeepBackups(HTarnCommunicationDialog& dialog, const HImageModel& model,
+                                                      const CommSessionBackups& backups)
+{
+    RadioBackups* kept = backups.backups;
+    if (kept == nullptr)
+        return {};
+    dialog.SetRadioReadHandler([kept](const RadioImage& image, int productType) {
+        kept->Keep(image, productType, BackupKind::BeforeDownload);
+    });
+    dialog.SetFinishedHandler([kept](HCommRequest& request, int result) {
+        for (const std::string& line : kept->ResultLines(result != 0 && request.m_nWrittenBlocks > 0))
+            request.m_strMessage += "\n" + line;
+    });
+    return [kept, &model, documentFile = backups.documentFile](const RadioImage& image, int productType) {
+        if (DocumentNeedsBackup(model.Image(), documentFile, model.Settings()))
+            kept->Keep(model.Image(), model.ProductType, BackupKind::DocumentBeforeUpload);
+        kept->Keep(image, productType, BackupKind::Upload);
+    };
+}
+
+}  // namespace
+
+void RunCommunicationSession(int commandId, HImageModel& model, const CommSessionSettings& settings,
+                             const CommSessionBackups& backups, UiServices& ui, QWidget* owner,
+                             const std::function<void(int)>& uploadedProduct)
 {
     if (commandId != CommandId::RadioUpload && commandId != CommandId::RadioDownload)
         return;
@@ -28,7 +60,12 @@ void RunCommunicationSession(int commandId, HImageModel& model, const CommSessio
     const auto dialog = std::make_unique<HTarnCommunicationDialog>(
         upload ? HTarnCommunicationDialog::kDirectionUpload : HTarnCommunicationDialog::kDirectionDownload,
         model.Settings(), ui, owner);
-    dialog->SetUploadedHandler([&model, &uploadedProduct](const RadioImage& image, int productType) {
+    if (settings.lineSource != nullptr)
+        dialog->SetLineSource(*settings.lineSource);
+    const HTarnCommunicationDialog::UploadedHandler keepUploaded = KeepBackups(*dialog, model, backups);
+    dialog->SetUploadedHandler([&model, &uploadedProduct, keepUploaded](const RadioImage& image, int productType) {
+        if (keepUploaded)
+            keepUploaded(image, productType);
         model.Image() = image;
         if (uploadedProduct)
             uploadedProduct(productType);

@@ -6,7 +6,9 @@
 #include <vector>
 
 class HImageModel;
+class HLineSource;
 class QWidget;
+class RadioBackups;
 class UiServices;
 
 // What a transfer takes from the settings: the configured COM port and baud rate, and the
@@ -15,12 +17,25 @@ struct CommSessionSettings {
     int comPort = 1;
     int baudRate = 9600;
     std::vector<std::pair<std::string, std::string>> portMapEntries;
+    HLineSource* lineSource = nullptr;  // where the line comes from: the terminal devices when null
+};
+
+// What a transfer keeps: the backups (none when null), and the settings file the document was last
+// loaded from or saved to (empty when there is none), which tells an upload whether the document
+// holds settings of its own that it would lose.
+struct CommSessionBackups {
+    RadioBackups* backups = nullptr;
+    std::string documentFile;
 };
 
 // The frame's part of Upload (command 32825) and Download (32826) between storing the views and
 // decoding the image again: builds the communication request on a fresh work image, creates the
 // communication dialog over the owner, hands it the request, and destroys the dialog once the
-// user has closed the result message. An upload that succeeds has replaced the model's image and
-// reported the product type to uploadedProduct. Any other command id does nothing.
-void RunCommunicationSession(int commandId, HImageModel& model, const CommSessionSettings& settings, UiServices& ui,
-                             QWidget* owner, const std::function<void(int)>& uploadedProduct);
+// user has closed the result message. An upload that succeeds has kept the document's own image
+// (when no file holds it) and the radio's as backups, replaced the model's image and reported the
+// product type to uploadedProduct; a download keeps the radio's image before it writes anything.
+// A backup that could not be written, and a download that failed with the radio partly written,
+// add their lines to the result message. Any other command id does nothing.
+void RunCommunicationSession(int commandId, HImageModel& model, const CommSessionSettings& settings,
+                             const CommSessionBackups& backups, UiServices& ui, QWidget* owner,
+                             const std::function<void(int)>& uploadedProduct);

@@ -103,6 +103,8 @@ int HTarnCommunicationDialog::OnEvent(HEventData* event)
         return 1;
     }
     const int result = RunWhileRepainting(m_matrix[static_cast<std::size_t>(entry)], request);
+    if (m_finished)
+        m_finished(request, result);
     m_ui.ShowMessage(QString::fromStdString(request.m_strMessage),
                      {MessageButtons::Ok, result == 0 ? MessageIcon::None : MessageIcon::Stop});
     return result;
@@ -179,4 +181,12 @@ void HTarnCommunicationDialog::Uploaded(const RadioImage& image, int productType
     const auto connection = QThread::currentThread() == thread() ? Qt::DirectConnection : Qt::BlockingQueuedConnection;
     QMetaObject::invokeMethod(
         this, [this, &image, productType] { m_uploaded(image, productType); }, connection);
+}
+
+// Called on the transfer's thread, which waits: the radio is written only after the handler has
+// returned.
+void HTarnCommunicationDialog::RadioImageRead(const RadioImage& image, int productType)
+{
+    if (m_radioRead)
+        m_radioRead(image, productType);
 }

@@ -43,22 +43,23 @@ TEST_F(UploadedImageFileTest, TheNamedFileTakesTheImage)
     std::ostringstream err;
     const fs::path output = m_folder / "uploaded.vlm";
 
-    EXPECT_TRUE(SaveUploadedImage(output.string(), m_image, m_folder.string(), err));
+    EXPECT_TRUE(SaveUploadedImage(output.string(), m_image, nullptr, m_folder.string(), err));
 
     EXPECT_EQ(ReadText(output), std::string(m_image.begin(), m_image.end()));
     EXPECT_EQ(err.str(), "");
     EXPECT_FALSE(fs::exists(m_folder / "backups"));
 }
 
-// Twice in the same second: the second image gets a name of its own.
+// Without a backup of the upload (--no-backup) one is made now; twice in the same second, the
+// second image gets a name of its own.
 TEST_F(UploadedImageFileTest, AnImageThatCannotGoWhereItWasToGoIsKeptInTheBackups)
 {
     const std::string output = (m_folder / "gone" / "uploaded.vlm").string();
     std::ostringstream first;
     std::ostringstream second;
 
-    EXPECT_FALSE(SaveUploadedImage(output, m_image, m_folder.string(), first));
-    EXPECT_FALSE(SaveUploadedImage(output, m_image, m_folder.string(), second));
+    EXPECT_FALSE(SaveUploadedImage(output, m_image, nullptr, m_folder.string(), first));
+    EXPECT_FALSE(SaveUploadedImage(output, m_image, nullptr, m_folder.string(), second));
 
     EXPECT_NE(first.str().find("cannot create a file beside '" + output + "'"), std::string::npos) << first.str();
     const std::string firstFile = SavedAs(first.str());
@@ -68,10 +69,25 @@ TEST_F(UploadedImageFileTest, AnImageThatCannotGoWhereItWasToGoIsKeptInTheBackup
     EXPECT_NE(firstFile, secondFile);
     EXPECT_EQ(fs::path(firstFile).parent_path(), m_folder / "backups");
     EXPECT_TRUE(std::regex_match(fs::path(firstFile).filename().string(),
-                                 std::regex(R"(\d{4}-\d\d-\d\d_\d{6}_SV62A_upload-not-saved\.vlm)")))
+                                 std::regex(R"(\d{4}-\d\d-\d\d_\d{6}_SV62A_upload(-\d+)?\.vlm)")))
         << firstFile;
     EXPECT_EQ(ReadText(firstFile), std::string(m_image.begin(), m_image.end()));
     EXPECT_EQ(ReadText(secondFile), std::string(m_image.begin(), m_image.end()));
+}
+
+// The upload's own backup already holds the image: the message names it, and no copy is added.
+TEST_F(UploadedImageFileTest, TheBackupOfTheUploadIsNamed)
+{
+    RadioBackups backups((m_folder / "kept").string());
+    const std::string backup = backups.Keep(m_image, kProductType62A, BackupKind::Upload).path;
+    std::ostringstream err;
+
+    EXPECT_FALSE(
+        SaveUploadedImage((m_folder / "gone" / "uploaded.vlm").string(), m_image, &backups, m_folder.string(), err));
+
+    EXPECT_EQ(SavedAs(err.str()), backup) << err.str();
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_folder / "kept"), fs::directory_iterator()), 1);
+    EXPECT_FALSE(fs::exists(m_folder / "backups"));
 }
 
 TEST_F(UploadedImageFileTest, WhenNoFileAtAllCanBeWrittenTheLossIsToldPlainly)
@@ -79,7 +95,7 @@ TEST_F(UploadedImageFileTest, WhenNoFileAtAllCanBeWrittenTheLossIsToldPlainly)
     std::ofstream(m_folder / "plain-file") << "x";  // a file where the program folder should be
     std::ostringstream err;
 
-    EXPECT_FALSE(SaveUploadedImage((m_folder / "gone" / "uploaded.vlm").string(), m_image,
+    EXPECT_FALSE(SaveUploadedImage((m_folder / "gone" / "uploaded.vlm").string(), m_image, nullptr,
                                    (m_folder / "plain-file").string(), err));
 
     EXPECT_NE(err.str().find("the uploaded image is lost"), std::string::npos) << err.str();

@@ -5,7 +5,9 @@
 #include "RadioSimProcess.h"
 #include "TransferFixture.h"
 
+#include <filesystem>
 #include <fstream>
+#include <stdlib.h>
 
 namespace {
 
@@ -14,12 +16,43 @@ bool Contains(const std::string& text, const std::string& part)
     return text.find(part) != std::string::npos;
 }
 
+namespace fs = std::filesystem;
+
 class CliTransferTest : public TransferFixture {
 protected:
+    // The program folder of the runs, so that their backups stay out of the build tree.
+    void SetUp() override
+    {
+        TransferFixture::SetUp();
+        ::setenv("VELMOR_HOME", m_home.Path().c_str(), 1);
+    }
+    void TearDown() override { ::unsetenv("VELMOR_HOME"); }
+
+    fs::path BackupFolder() const { return m_home / "backups"; }
+    std::vector<std::string> Backups(const fs::path& folder) const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    // A settings file of the document: the built-in SV62A image with a few settings of its own.
+    std::string DocumentFile()
+    {
+        EditDocument();
+        const std::string file = FilePath("document.vlm");
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(model.Image().data()), static_cast<std::streamsize>(kRadioImageSize));
+        return file;
+    }
+
     ProgramRun Run(const std::vector<std::string>& args) const
     {
         return RunToEnd(VELMOR_CLI_PATH, args, FilePath("stdout.txt"), FilePath("stderr.txt"));
     }
+
+    TemporaryFolder m_home{"velmor-home"};
 
     std::vector<std::string> FilesInFolder() const
     {
@@ -101,6 +134,105 @@ TEST_F(CliTransferTest, VerboseDownloadShowsTheBytesOfAFailure)
     EXPECT_TRUE(Contains(run.err, CommText::kProductTypeMismatch)) << run.err;
     EXPECT_TRUE(Contains(run.err, "ブロック受信成功[BLOCK:103]")) << run.err;
     EXPECT_TRUE(Contains(run.err, "[BLOCK:0]受信データ[[BLOCK:0]受信データ2082")) << run.err;
+}
+
+bool EndsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The path of the backup that the output names.
+std::string BackupNamedIn(const std::string& out)
+{
+    const std::size_t at = out.find("Backup: ");
+    if (at == std::string::npos)
+        return {};
+    const std::size_t start = at + std::string("Backup: ").size();
+    return out.substr(start, out.find('\n', start) - start);
+}
+
+TEST_F(CliTransferTest, AnUploadKeepsABackupInTheProgramFolder)
+{
+    const RadioImage radioImage = RadioImageWith(kProductNumber62B, false, 35);
+    std::vector<std::string> options = RadioHolding(radioImage);
+    options.push_back("--in-clone-mode");
+    RadioSimProcess radio(options);
+    ASSERT_TRUE(radio.Started());
+
+    const ProgramRun run = Run({"upload", "--port", radio.TerminalPath(), "-o", FilePath("uploaded.vlm")});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string backup = BackupNamedIn(run.out);
+    EXPECT_EQ(fs::path(backup).parent_path(), BackupFolder()) << run.out;
+    EXPECT_TRUE(EndsWith(backup, "_SV62B_upload.vlm")) << backup;
+    EXPECT_EQ(ReadImage(backup), radioImage);
+    EXPECT_EQ(Backups(BackupFolder()).size(), 1u);
+}
+
+TEST_F(CliTransferTest, BackupOptionsChooseTheFolderOrNone)
+{
+    const RadioImage radioImage = RadioImageWith(kProductNumber62A, false, 36);
+    const std::string chosen = FilePath("kept");
+    for (const std::vector<std::string>& backupOptions :
+         {std::vector<std::string>{"--backup-dir", chosen}, std::vector<std::string>{"--no-backup"}}) {
+        std::vector<std::string> options = RadioHolding(radioImage);
+        options.push_back("--in-clone-mode");
+        RadioSimProcess radio(options);
+        ASSERT_TRUE(radio.Started());
+        std::vector<std::string> args{"upload", "--port", radio.TerminalPath(), "-o", FilePath("uploaded.vlm")};
+        args.insert(args.end(), backupOptions.begin(), backupOptions.end());
+        const ProgramRun run = Run(args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+    }
+    EXPECT_EQ(Backups(chosen).size(), 1u);
+    EXPECT_FALSE(fs::exists(BackupFolder()));
+    const ProgramRun both = Run(
+        {"upload", "--port", "1", "-o", FilePath("x.vlm"), "--no-backup", "--backup-dir", chosen});
+    EXPECT_EQ(both.exitCode, 2);
+    EXPECT_TRUE(Contains(both.err, "give either --backup-dir or --no-backup")) << both.err;
+}
+
+// The radio's settings are kept before the download writes; a download that fails after the radio
+// took its first block says so, and where those settings are.
+TEST_F(CliTransferTest, ADownloadThatFailsPartWayNamesTheBackupFromBefore)
+{
+    const std::string document = DocumentFile();
+    const RadioImage radioImage = RadioImageWith(kProductNumber62A, (model.Image()[7] & 0x80) != 0, 37);
+    std::vector<std::string> options = RadioHolding(radioImage);
+    options.insert(options.end(), {"--in-clone-mode", "--nak-at", "1"});
+    RadioSimProcess radio(options);
+    ASSERT_TRUE(radio.Started());
+
+    const ProgramRun run = Run({"download", "--port", radio.TerminalPath(), document});
+    EXPECT_EQ(run.exitCode, 1);
+    const std::string backup = BackupNamedIn(run.out);
+    EXPECT_TRUE(EndsWith(backup, "_SV62A_before-download.vlm")) << run.out;
+    EXPECT_EQ(ReadImage(backup), radioImage);
+    EXPECT_TRUE(Contains(run.err,
+                         std::string(CommText::kCommunicationError) +
+                             "\nThe radio may now hold a partly written image: run Download again. Its "
+                             "settings from before are in " +
+                             backup + "\n"))
+        << run.err;
+}
+
+// A backup that cannot be written does not stop the transfer; the failure is told after it.
+TEST_F(CliTransferTest, AReadOnlyBackupFolderStillCompletesTheUpload)
+{
+    fs::create_directory(BackupFolder());
+    fs::permissions(BackupFolder(), fs::perms::owner_read | fs::perms::owner_exec);
+    const RadioImage radioImage = RadioImageWith(kProductNumber62A, false, 38);
+    std::vector<std::string> options = RadioHolding(radioImage);
+    options.push_back("--in-clone-mode");
+    RadioSimProcess radio(options);
+    ASSERT_TRUE(radio.Started());
+
+    const ProgramRun run = Run({"upload", "--port", radio.TerminalPath(), "-o", FilePath("uploaded.vlm")});
+    fs::permissions(BackupFolder(), fs::perms::owner_all);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadImage(FilePath("uploaded.vlm")), radioImage);
+    EXPECT_TRUE(Contains(run.out, CommText::kUploadComplete)) << run.out;
+    EXPECT_EQ(run.err, "No backup could be written in " + BackupFolder().string() + ": Permission denied\n");
+    EXPECT_TRUE(Backups(BackupFolder()).empty());
 }
 
 TEST_F(CliTransferTest, BadArgumentsAreUsageErrors)

@@ -2,8 +2,12 @@
 
 #include "CommTexts.h"
 #include "CommandIds.h"
+#include "FixedLocalTime.h"
+#include "HUsaChannelParams.h"
 #include "ImageModel.h"
+#include "InMemoryRadio.h"
 #include "PortType.h"
+#include "RadioBackups.h"
 #include "RadioSimProcess.h"
 #include "RecordingUiServices.h"
 #include "comm/CommDialogLayout.h"
@@ -17,6 +21,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <QDir>
+
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -28,6 +35,14 @@ RadioImage RadioImageOf(std::uint16_t productNumber)
         image[i] = static_cast<std::uint8_t>(i * 7 + i / 128);
     image[ImageMap::kProductNumber] = static_cast<std::uint8_t>(productNumber >> 8);
     image[ImageMap::kProductNumber + 1] = static_cast<std::uint8_t>(productNumber & 0xFF);
+    return image;
+}
+
+RadioImage ReadImage(const QString& path)
+{
+    RadioImage image{};
+    std::ifstream(path.toStdString(), std::ios::binary)
+        .read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
     return image;
 }
 
@@ -68,6 +83,37 @@ private:
         portMap.Assign(1, device);
         PrepareCommRequest(*request, event, 1, portMap, 9600, workImage, model.Image());
         return request;
+    }
+
+    // A radio of the simulator held in memory, in clone mode, holding the image.
+    std::unique_ptr<InMemoryRadio> RadioInMemory(const RadioImage& image, std::vector<std::string> options = {})
+    {
+        const QString path = m_folder.filePath(QStringLiteral("radio.vlm"));
+        std::ofstream(path.toStdString(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+        options.insert(options.end(), {"--image", path.toStdString(), "--in-clone-mode"});
+        return std::make_unique<InMemoryRadio>(options);
+    }
+
+    // The frame's session for the command against the radio, its backups in the folder.
+    void RunSession(int commandId, InMemoryRadio& radio, HImageModel& model, RadioBackups& backups,
+                    const std::string& documentFile, RecordingUiServices& ui)
+    {
+        CommSessionSettings settings{1, 9600, {{"COM1", InMemoryLine::kDevicePath}}, &radio.Line()};
+        RunCommunicationSession(commandId, model, settings, {&backups, documentFile}, ui, nullptr, nullptr);
+    }
+
+    QString BackupFolder() const { return m_folder.filePath(QStringLiteral("backups")); }
+    QStringList Backups() const { return QDir(BackupFolder()).entryList(QDir::Files, QDir::Name); }
+
+    // The built-in SV62A image with an edit of the user's, as the document holds it.
+    static void EditedDocument(HImageModel& model)
+    {
+        model.ProductType = kProductType62A;
+        model.CopyDefaultImage(kProductType62A);
+        model.DecodeAllParams();
+        model.Usa().SetField(20, ChannelField::TxPower, kPowerLow);
+        model.EncodeAllParams();
     }
 
     QTemporaryDir m_folder;
@@ -197,7 +243,7 @@ private slots:
         QList<int> uploadedProducts;
         const CommSessionSettings settings{7, 9600, {{"COM7", radio->TerminalPath()}}};
 
-        RunCommunicationSession(CommandId::RadioUpload, model, settings, ui, nullptr,
+        RunCommunicationSession(CommandId::RadioUpload, model, settings, {}, ui, nullptr,
                                 [&](int type) { uploadedProducts.append(type); });
 
         QCOMPARE(model.Image(), radioImage);
@@ -206,6 +252,120 @@ private slots:
         QCOMPARE(ui.messages.front().text, QString(CommText::kUploadComplete));
         QCOMPARE(radio->Wait(), 0);
     }
+
+    // Before an upload replaces the document, the document's own settings go to a backup (no file
+    // holds them), and the radio's image after it; a second upload in the same second keeps both.
+    void anUploadKeepsTheDocumentAndTheRadiosImage()
+    {
+        const RadioImage radioImage = RadioImageOf(kProductNumber62B);
+        HImageModel model;
+        EditedDocument(model);
+        const RadioImage document = model.Image();
+        RadioBackups backups(BackupFolder().toStdString(), FixedLocalTime);
+        RecordingUiServices ui;
+
+        for (int run = 0; run < 2; ++run) {
+            const auto radio = RadioInMemory(radioImage);
+            RunSession(CommandId::RadioUpload, *radio, model, backups, "", ui);
+            QCOMPARE(radio->Wait(), 0);
+        }
+
+        QCOMPARE(model.Image(), radioImage);
+        QCOMPARE(ui.MessageTexts(), QStringList({CommText::kUploadComplete, CommText::kUploadComplete}));
+        QCOMPARE(Backups(),
+                 QStringList({"2026-12-15_142233_SV62A_document-before-upload-2.vlm",
+                              "2026-12-15_142233_SV62A_document-before-upload.vlm",
+                              "2026-12-15_142233_SV62B_upload-2.vlm", "2026-12-15_142233_SV62B_upload.vlm"}));
+        QCOMPARE(ReadImage(BackupFolder() + "/2026-12-15_142233_SV62A_document-before-upload.vlm"), document);
+        QCOMPARE(ReadImage(BackupFolder() + "/2026-12-15_142233_SV62B_upload.vlm"), radioImage);
+        QCOMPARE(ReadImage(BackupFolder() + "/2026-12-15_142233_SV62B_upload-2.vlm"), radioImage);
+    }
+
+    // A document that its file still holds loses nothing: only the radio's image is kept.
+    void anUploadOverASavedDocumentKeepsOnlyTheRadiosImage()
+    {
+        HImageModel model;
+        EditedDocument(model);
+        const QString file = m_folder.filePath(QStringLiteral("saved.vlm"));
+        std::ofstream(file.toStdString(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(model.Image().data()), static_cast<std::streamsize>(kRadioImageSize));
+        RadioBackups backups(BackupFolder().toStdString(), FixedLocalTime);
+        RecordingUiServices ui;
+        const auto radio = RadioInMemory(RadioImageOf(kProductNumber62A));
+
+        RunSession(CommandId::RadioUpload, *radio, model, backups, file.toStdString(), ui);
+
+        QCOMPARE(Backups(), QStringList({"2026-12-15_142233_SV62A_upload.vlm"}));
+    }
+
+    // The radio's settings are on disk before its first block is written; the radio ends up with
+    // the document's settings, and the backup still holds its own.
+    void aDownloadKeepsTheRadiosImageFromBeforeIt()
+    {
+        const RadioImage radioImage = RadioImageOf(kProductNumber62A);
+        HImageModel model;
+        EditedDocument(model);
+        RadioBackups backups(BackupFolder().toStdString(), FixedLocalTime);
+        RecordingUiServices ui;
+        const QString written = m_folder.filePath(QStringLiteral("written.vlm"));
+        const auto radio = RadioInMemory(radioImage, {"--save", written.toStdString()});
+
+        RunSession(CommandId::RadioDownload, *radio, model, backups, "", ui);
+
+        QCOMPARE(radio->Wait(), 0);
+        QCOMPARE(ui.MessageTexts(), QStringList({CommText::kDownloadComplete}));
+        QCOMPARE(Backups(), QStringList({"2026-12-15_142233_SV62A_before-download.vlm"}));
+        QCOMPARE(ReadImage(BackupFolder() + "/2026-12-15_142233_SV62A_before-download.vlm"), radioImage);
+        QVERIFY(ReadImage(written) != radioImage);
+    }
+
+    // A download that fails once the radio has taken its first block keeps its message and says
+    // where the radio's settings from before are.
+    void aDownloadThatFailsPartWaySaysWhereTheSettingsFromBeforeAre()
+    {
+        HImageModel model;
+        EditedDocument(model);
+        RadioBackups backups(BackupFolder().toStdString(), FixedLocalTime);
+        RecordingUiServices ui;
+        const auto radio = RadioInMemory(RadioImageOf(kProductNumber62A), {"--nak-at", "1"});
+
+        RunSession(CommandId::RadioDownload, *radio, model, backups, "", ui);
+
+        const QString backup = BackupFolder() + "/2026-12-15_142233_SV62A_before-download.vlm";
+        QCOMPARE(ui.MessageTexts(),
+                 QStringList({QString(CommText::kCommunicationError) +
+                              "\nThe radio may now hold a partly written image: run Download "
+                              "again. Its settings from before are in " +
+                              backup}));
+        QCOMPARE(ui.messages.front().style.icon, MessageIcon::Stop);
+        QCOMPARE(ReadImage(backup), RadioImageOf(kProductNumber62A));
+    }
+
+    // A backup that cannot be written stops nothing: the upload completes and says so in one line.
+    void aReadOnlyBackupFolderStillCompletesTheTransfer()
+    {
+        const RadioImage radioImage = RadioImageOf(kProductNumber62A);
+        HImageModel model;
+        EditedDocument(model);
+        QVERIFY(QDir().mkpath(BackupFolder()));
+        std::filesystem::permissions(BackupFolder().toStdString(),
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        RadioBackups backups(BackupFolder().toStdString(), FixedLocalTime);
+        RecordingUiServices ui;
+        const auto radio = RadioInMemory(radioImage);
+
+        RunSession(CommandId::RadioUpload, *radio, model, backups, "", ui);
+        std::filesystem::permissions(BackupFolder().toStdString(), std::filesystem::perms::owner_all);
+
+        QCOMPARE(model.Image(), radioImage);
+        QCOMPARE(ui.MessageTexts(),
+                 QStringList({QString(CommText::kUploadComplete) + "\nNo backup could be written in " + BackupFolder() +
+                              ": Permission denied"}));
+        QCOMPARE(ui.messages.front().style.icon, MessageIcon::None);
+        QVERIFY(Backups().isEmpty());
+    }
+
+    void cleanup() { QDir(BackupFolder()).removeRecursively(); }
 };
 
 QTEST_MAIN(CommDialogTest)

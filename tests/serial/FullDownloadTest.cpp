@@ -39,6 +39,9 @@ TEST_P(FullDownloadTest, WritesTheDocumentsFieldsOverTheRadiosImage)
     EXPECT_EQ(observer.ranges, (std::vector<std::pair<int, int>>{{0, 208}}));
     EXPECT_EQ(observer.positions, positions);
     EXPECT_EQ(observer.statuses, (std::vector<std::string>{CommText::kNowUploading, CommText::kStartingDownload}));
+    // The radio's image was handed over as it was read, before the settings were laid over it.
+    EXPECT_EQ(observer.radioImagesRead, std::vector<RadioImage>{radioImage});
+    EXPECT_EQ(request.m_nWrittenBlocks, 104);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, FullDownloadTest, ::testing::Values(Line::InMemory, Line::PseudoTerminal), LineName);

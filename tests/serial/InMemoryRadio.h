@@ -23,6 +23,8 @@ public:
     void Attach(HSerialPort& port, HCommRequest& request) override;
     // The session is over once the port has closed the line: the status follows at once.
     int Wait() override;
+    // The line to this radio, for a port that finds it at InMemoryLine::kDevicePath.
+    HLineSource& Line() { return m_line; }
 
 private:
     void Receive(std::uint8_t byte) override;

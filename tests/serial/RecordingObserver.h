@@ -12,7 +12,8 @@ public:
     std::vector<std::pair<int, int>> ranges;
     std::vector<int> positions;
     std::vector<int> uploadedProducts;
-    RadioImage* document = nullptr;  // takes an uploaded image, as the frame's document does
+    std::vector<RadioImage> radioImagesRead;  // a download's, before it wrote anything
+    RadioImage* document = nullptr;           // takes an uploaded image, as the frame's document does
 
     void ShowStatus(const std::string& text) override { statuses.push_back(text); }
     void SetProgressRange(int low, int high) override { ranges.emplace_back(low, high); }
@@ -23,4 +24,5 @@ public:
             *document = image;
         uploadedProducts.push_back(productType);
     }
+    void RadioImageRead(const RadioImage& image, int) override { radioImagesRead.push_back(image); }
 };

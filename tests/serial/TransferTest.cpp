@@ -71,6 +71,8 @@ struct FailureCase {
     int event;
     Strings radioOptions;
     const char* message;
+    std::size_t radioImagesRead = 0;  // a download hands the radio's image over once it is accepted
+    int writtenBlocks = 0;            // blocks the radio acknowledged before the failure
 };
 
 void PrintTo(const FailureCase& failure, std::ostream* out)
@@ -94,6 +96,8 @@ TEST_P(TransferFailureTest, EndsWithItsMessage)
     EXPECT_EQ(request.m_strMessage, c.message);
     EXPECT_EQ(model.Image(), document);
     EXPECT_TRUE(observer.uploadedProducts.empty());
+    EXPECT_EQ(observer.radioImagesRead.size(), c.radioImagesRead);
+    EXPECT_EQ(request.m_nWrittenBlocks, c.writtenBlocks);
 }
 
 const std::vector<FailureCase> kFailureCases{
@@ -133,11 +137,15 @@ const std::vector<FailureCase> kFailureCases{
     FailureCase{"DownloadNakForABlock",
                 kCommEventDownload,
                 {"--in-clone-mode", "--nak-at", "1"},
-                CommText::kCommunicationError},
+                CommText::kCommunicationError,
+                1,
+                1},
     FailureCase{"DownloadNoAckForABlock",
                 kCommEventDownload,
                 {"--in-clone-mode", "--silent-at", "0"},
-                CommText::kCommunicationError},
+                CommText::kCommunicationError,
+                1,
+                0},
 };
 
 std::vector<FailureCase> FailureCasesNamed(std::initializer_list<std::string_view> names)
