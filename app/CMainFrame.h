@@ -131,6 +131,8 @@ private:
     void OnFileExportPdf();
     void StoreEditsBeforePrint();
     void UpdateReportCommands();
+    // Compare With (CMainFrameCompare.cpp).
+    void OnFileCompareWith();
 
     FrameContext m_context;
     ViewContext m_viewContext;

@@ -32,6 +32,7 @@ constexpr CommandDef kCommands[] = {
     {CommandId::FileSave, "&Save", QKeySequence::Save, ":/toolbar/save.png"},
     {CommandId::FileSaveAs, "Save &As...", QKeySequence::UnknownKey, nullptr},
     {CommandId::FileOpenBackup, "Open &Backup...", QKeySequence::UnknownKey, nullptr},
+    {CommandId::FileCompareWith, "Compare &With...", QKeySequence::UnknownKey, nullptr},
     {CommandId::FilePrint, "&Print...", QKeySequence::Print, ":/toolbar/print.png"},
     {CommandId::FilePrintPreview, "Print Pre&view", QKeySequence::UnknownKey, nullptr},
     {CommandId::FileExportPdf, "Export as P&DF...", QKeySequence::UnknownKey, nullptr},
@@ -84,6 +85,7 @@ void CMainFrame::CreateActions()
     on(CommandId::FileSave, [&document] { document.OnFileSave(); });
     on(CommandId::FileSaveAs, [&document] { document.OnFileSaveAs(); });
     on(CommandId::FileOpenBackup, [&document] { document.OnFileOpenBackup(); });
+    on(CommandId::FileCompareWith, [this] { OnFileCompareWith(); });
     on(CommandId::FilePrint, [this] { OnFilePrint(); });
     on(CommandId::FilePrintPreview, [this] { OnFilePrintPreview(); });
     on(CommandId::FileExportPdf, [this] { OnFileExportPdf(); });
@@ -130,7 +132,7 @@ void CMainFrame::CreateMenus()
         m_fileMenu->addAction(m_actions.at(id));
     }
     m_fileMenu->addSeparator();
-    for (int id : {CommandId::FileOpenBackup}) {
+    for (int id : {CommandId::FileOpenBackup, CommandId::FileCompareWith}) {
         m_fileMenu->addAction(m_actions.at(id));
     }
     m_fileMenu->addSeparator();

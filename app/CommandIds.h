@@ -13,6 +13,7 @@ inline constexpr int FilePrintPreview = 57609;
 inline constexpr int FileExportPdf = 32860;
 inline constexpr int FileConfigure = 32850;
 inline constexpr int FileOpenBackup = 32870;
+inline constexpr int FileCompareWith = 32871;
 inline constexpr int FileMruFirst = 57616;
 inline constexpr int EditUndo = 57643;
 inline constexpr int EditRedo = 57644;

@@ -47,6 +47,7 @@ constexpr StringEntry kStringTable[] = {
     {32854, "Switch to the SV62B\nSV62B"},
     {32860, "Save the settings report as a PDF file\nExport as PDF"},
     {32870, "Open a backup of a radio's settings\nOpen Backup"},
+    {32871, "Compare the document's settings with those of a settings file\nCompare With"},
     {57344, "Velmor"},
     {57600, "Create a new document\nNew"},
     {57601, "Open an existing document\nOpen"},

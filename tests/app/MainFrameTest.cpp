@@ -342,9 +342,9 @@ private slots:
         const QList<QAction*> menus = frame->menuBar()->actions();
         QCOMPARE(ActionTexts(menus), (QStringList{"&File", "&Edit", "&Radio", "&Product Type"}));
         QCOMPARE(ActionTexts(menus[0]->menu()->actions()),
-                 (QStringList{"&New", "&Open...", "&Save", "Save &As...", "-", "Open &Backup...", "-", "&Print...",
-                              "Print Pre&view", "Export as P&DF...", "P&rint Setup...", "-", "&Configure", "-",
-                              "Recent File", "-", "E&xit"}));
+                 (QStringList{"&New", "&Open...", "&Save", "Save &As...", "-", "Open &Backup...", "Compare &With...",
+                              "-", "&Print...", "Print Pre&view", "Export as P&DF...", "P&rint Setup...", "-",
+                              "&Configure", "-", "Recent File", "-", "E&xit"}));
         QCOMPARE(ActionTexts(menus[1]->menu()->actions()), (QStringList{"&Undo", "&Redo"}));
         QCOMPARE(ActionTexts(menus[2]->menu()->actions()), (QStringList{"&Upload", "&Download"}));
         QCOMPARE(ActionTexts(menus[3]->menu()->actions()), (QStringList{"SV62&A", "SV62&B"}));
