@@ -2,8 +2,9 @@
 
 #include <QFileDialog>
 
-// Qt's own file dialog with its Size and Date Modified columns wide enough for the sizes and dates
-// as this locale writes them: the dialog sizes them for short sample texts, which cuts them. A
+// Qt's own file dialog with its columns wide enough for what they show: the names the program
+// gives its files (a backup's is the longest), a settings file's type, and the sizes and dates as
+// this locale writes them. The dialog sizes its columns for short sample texts, which cuts them. A
 // native dialog of the desktop has no such columns and is left as it is.
 class FileDialog : public QFileDialog {
     Q_OBJECT
@@ -15,5 +16,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void WidenDetailColumns();
+    int WidenSidebar();
+    int WidenDetailColumns();
 };

@@ -102,10 +102,10 @@ private slots:
         QVERIFY2(width >= titleWidth, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(titleWidth)));
     }
 
-    void fileDialogShowsSizesAndDatesWhole()
+    void fileDialogShowsNamesTypesSizesAndDatesWhole()
     {
         QTemporaryDir directory;
-        QFile file(directory.filePath(QStringLiteral("default62A.vlm")));
+        QFile file(directory.filePath(QStringLiteral("2026-12-15_142233_SV62A_document-before-upload.vlm")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(13312, '\0'));
         file.close();
@@ -118,7 +118,7 @@ private slots:
         auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
         QVERIFY(view);
         QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 1);
-        for (int column : {1, 3}) {
+        for (int column : {0, 1, 2, 3}) {
             const int contents = static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(column);
             QVERIFY2(view->header()->sectionSize(column) >= contents, qPrintable(QString::number(column)));
         }
