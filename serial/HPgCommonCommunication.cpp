@@ -56,9 +56,8 @@ void HPgCommonCommunication::LogPrint(int level, const char* sourceFile, int lin
 {
     va_list args;
     va_start(args, format);
-    const std::string text = StringFormatV(format, args);
+    HLogPrint::PrintNamedV(level, m_logId, m_logName, sourceFile, line, format, args);
     va_end(args);
-    HLogPrint::Output(level, m_logId, sourceFile, line, m_logName + text);
 }
 
 bool HPgCommonCommunication::OpenPort(HCommRequest& request)

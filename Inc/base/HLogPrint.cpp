@@ -76,6 +76,12 @@ void HLogPrint::Print(int level, int logId, const char* sourceFile, int line, co
     Output(level, logId, sourceFile, line, text);
 }
 
+void HLogPrint::PrintNamedV(int level, int logId, const std::string& logName, const char* sourceFile, int line,
+                            const char* format, va_list args)
+{
+    Output(level, logId, sourceFile, line, logName + StringFormatV(format, args));
+}
+
 void HLogPrint::Output(int level, int logId, const char* sourceFile, int line, const std::string& text)
 {
     if (!g_hasSink.load(std::memory_order_acquire))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdarg>
 #include <functional>
 #include <string>
 
@@ -18,6 +19,9 @@ public:
 
     static void Print(int level, int logId, const char* sourceFile, int line, const char* format, ...)
         __attribute__((format(printf, 5, 6)));
+    // As Print, with the caller's log name in front of the formatted text.
+    static void PrintNamedV(int level, int logId, const std::string& logName, const char* sourceFile, int line,
+                            const char* format, va_list args);
     static void Output(int level, int logId, const char* sourceFile, int line, const std::string& text);
 
     // Installs a receiver for the formatted lines; an empty sink restores discarding.

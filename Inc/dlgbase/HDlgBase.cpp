@@ -2,7 +2,6 @@
 
 #include "HDlgBaseThread.h"
 #include "HLogPrint.h"
-#include "StringFormat.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -151,9 +150,8 @@ void HDlgBase::LogPrint(int level, const char* sourceFile, int line, const char*
 {
     va_list args;
     va_start(args, format);
-    const std::string message = StringFormatV(format, args);
+    HLogPrint::PrintNamedV(level, m_nLogId, m_strLogName, sourceFile, line, format, args);
     va_end(args);
-    HLogPrint::Output(level, m_nLogId, sourceFile, line, m_strLogName + message);
 }
 
 void HDlgBase::ThreadProc(HDlgBaseThread& thread)
