@@ -125,6 +125,9 @@ private:
     void WriteSettingsBack();
     void OnPrintSetup();
     void OnConfigure();
+    // The Help menu, the toolbar's Help Topics, F1 and About (CMainFrameHelp.cpp).
+    void ConnectHelpCommands();
+    void OnAppAbout();
     // The settings report (CMainFramePrint.cpp).
     void OnFilePrint();
     void OnFilePrintPreview();

@@ -47,13 +47,18 @@ constexpr CommandDef kCommands[] = {
     {CommandId::ToolbarDownload, "Download", QKeySequence::UnknownKey, ":/toolbar/download.png"},
     {CommandId::ProductType62A, "SV62&A", QKeySequence::UnknownKey, nullptr},
     {CommandId::ProductType62B, "SV62&B", QKeySequence::UnknownKey, nullptr},
+    {CommandId::HelpTopics, "&Help Topics", QKeySequence::UnknownKey, nullptr},
+    {CommandId::HelpGetStarted, "&Get Started", QKeySequence::UnknownKey, nullptr},
+    {CommandId::HelpCommonProblems, "&Common Problems", QKeySequence::UnknownKey, nullptr},
+    {CommandId::AppAbout, "&About Velmor...", QKeySequence::UnknownKey, nullptr},
+    {CommandId::ToolbarHelpTopics, "Help Topics", QKeySequence::UnknownKey, ":/toolbar/help.png"},
 };
 
 // The toolbar buttons; 0 stands for a separator.
 constexpr int kToolBarButtons[] = {
-    CommandId::FileNew,       CommandId::FileOpen,        0, CommandId::FileSave,  0,
-    CommandId::EditUndo,      CommandId::EditRedo,        0, CommandId::FilePrint, 0,
-    CommandId::ToolbarUpload, CommandId::ToolbarDownload,
+    CommandId::FileNew,       CommandId::FileOpen,        0, CommandId::FileSave,          0,
+    CommandId::EditUndo,      CommandId::EditRedo,        0, CommandId::FilePrint,         0,
+    CommandId::ToolbarUpload, CommandId::ToolbarDownload, 0, CommandId::ToolbarHelpTopics,
 };
 
 constexpr QSize kToolBarButtonSize{18, 15};
@@ -111,6 +116,7 @@ void CMainFrame::CreateActions()
         });
     }
     UpdateProductTypeChecks();
+    ConnectHelpCommands();
     connect(m_splitter, &HSwitchSplitter::ActivePaneChanged, this, [this] { UpdateReportCommands(); });
     UpdateReportCommands();
 
@@ -163,6 +169,13 @@ void CMainFrame::CreateMenus()
     productType->addAction(m_actions.at(CommandId::ProductType62A));
     productType->addAction(m_actions.at(CommandId::ProductType62B));
     connect(productType, &QMenu::aboutToShow, this, [this] { UpdateProductTypeChecks(); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->addAction(m_actions.at(CommandId::HelpTopics));
+    help->addSeparator();
+    for (int id : {CommandId::HelpGetStarted, CommandId::HelpCommonProblems, CommandId::AppAbout}) {
+        help->addAction(m_actions.at(id));
+    }
 }
 
 void CMainFrame::CreateToolBar()

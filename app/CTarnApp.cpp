@@ -8,6 +8,7 @@
 #include "CTarnDoc.h"
 #include "HLogPrint.h"
 #include "HandedFileOpener.h"
+#include "HelpRequests.h"
 #include "ImageModel.h"
 #include "MaintenancePassword.h"
 #include "PortType.h"
@@ -16,6 +17,7 @@
 #include "RecentFileList.h"
 #include "SingleInstance.h"
 #include "Strings.h"
+#include "help/HelpWindow.h"
 
 namespace {
 
@@ -43,7 +45,11 @@ CTarnApp::CTarnApp(HImageModel& model, UiServices* ui)
 {
 }
 
-CTarnApp::~CTarnApp() = default;
+// The help window goes with the application, so no later request may reach it.
+CTarnApp::~CTarnApp()
+{
+    SetHelpDisplayLoader({});
+}
 
 bool CTarnApp::InitInstance(const QStringList& arguments)
 {
@@ -62,6 +68,12 @@ bool CTarnApp::InitInstance(const QStringList& arguments)
 
     m_ini = std::make_unique<QSettings>(QDir(m_programDirectory).filePath(kIniFileName), QSettings::IniFormat);
     m_recentFiles = std::make_unique<RecentFileList>(*m_ini);
+    SetHelpDisplayLoader([this]() -> HelpDisplay* {
+        if (!m_helpWindow) {
+            m_helpWindow = std::make_unique<HelpWindow>();
+        }
+        return m_helpWindow.get();
+    });
 
     m_startUpDirectory = QDir::currentPath();
     if (m_startUpDirectory.isEmpty()) {

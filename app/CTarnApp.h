@@ -12,6 +12,7 @@
 class CMainFrame;
 class CTarnDoc;
 class HandedFileOpener;
+class HelpWindow;
 class HImageModel;
 class QtUiServices;
 class RecentFileList;
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<CTarnDoc> m_document;
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<HandedFileOpener> m_handedFiles;
+    std::unique_ptr<HelpWindow> m_helpWindow;  // made on the first help request
     TarnSettings m_settings;
     AppState m_state;
     QString m_startUpDirectory;

@@ -24,4 +24,9 @@ inline constexpr int ToolbarUpload = 32832;
 inline constexpr int ToolbarDownload = 32833;
 inline constexpr int ProductType62A = 32852;
 inline constexpr int ProductType62B = 32854;
+inline constexpr int HelpTopics = 57667;
+inline constexpr int ToolbarHelpTopics = 57664;
+inline constexpr int HelpGetStarted = 32840;
+inline constexpr int HelpCommonProblems = 32841;
+inline constexpr int AppAbout = 32842;
 }  // namespace CommandId

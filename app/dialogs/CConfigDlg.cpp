@@ -5,16 +5,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 
 #include <algorithm>
 #include <functional>
 
 #include "HSerialPort.h"
-#include "HelpRequests.h"
 #include "PortType.h"
 #include "TarnSettings.h"
 #include "comm/CommDialogLayout.h"
+#include "help/HelpContexts.h"
+#include "help/HelpKeys.h"
 
 namespace {
 
@@ -121,8 +121,7 @@ void CConfigDlg::CreateControls()
     connect(m_portList, &QComboBox::currentIndexChanged, this, [this](int index) { OnPortSelected(index); });
     connect(m_ok, &QPushButton::clicked, this, &CConfigDlg::accept);
     connect(m_cancel, &QPushButton::clicked, this, &CConfigDlg::reject);
-    connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this,
-            [] { CallHtmlHelp(HelpCommand::HelpContext, kHelpContext); });
+    SetHelpContext(this, HelpContextId::Configuration);
 }
 
 // Both lists from scratch: the ports as the system has them now, the baud rates with the

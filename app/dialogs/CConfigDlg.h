@@ -21,7 +21,6 @@ class CConfigDlg : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int kHelpContext = 98386;
     static constexpr int kBaudRates[] = {4800, 9600, 19200, 38400};
 
     // The settings are read now and written by OK; the source must outlive the dialog.

@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 
 #include "WindowTitleWidth.h"
+#include "help/HelpContexts.h"
+#include "help/HelpKeys.h"
 
 CProductSelectDlg::CProductSelectDlg(QWidget* parent)
     : QDialog(parent),
@@ -13,6 +15,7 @@ CProductSelectDlg::CProductSelectDlg(QWidget* parent)
       m_second(new QRadioButton(QStringLiteral("SV62B"), this))
 {
     setWindowTitle(QStringLiteral("Product Number Select"));
+    SetHelpContext(this, HelpContextId::OfWindow(DialogId::ProductSelect));
     m_first->setChecked(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -9,6 +9,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "help/HelpContexts.h"
+#include "help/HelpKeys.h"
+
 namespace {
 
 constexpr QSize kInitialSize{720, 460};
@@ -35,6 +38,7 @@ HCompareDialog::HCompareDialog(const QString& documentName, const QString& other
       m_copy(new QPushButton(QStringLiteral("&Copy as Text"), this))
 {
     setWindowTitle(QStringLiteral("Compare With"));
+    SetHelpContext(this, HelpContextId::OfCommand(CommandId::FileCompareWith));
     auto* files = new QLabel(QStringLiteral("This document: %1\nOther file: %2").arg(documentName, otherFile), this);
     files->setTextInteractionFlags(Qt::TextSelectableByMouse);
     FillTable();

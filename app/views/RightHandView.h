@@ -27,8 +27,6 @@ class RightHandView : public QWidget {
     Q_OBJECT
 
 public:
-    // The dynamic property by which a control carries its help context id.
-    static constexpr const char* kHelpContextProperty = "helpContextId";
     // The dynamic property by which an editable control carries its dialog control id.
     static constexpr const char* kControlIdProperty = "controlId";
 
@@ -49,10 +47,6 @@ public:
     // (without what only a view change does, such as a check of the whole group).
     virtual void OnBeforePrint() = 0;
 
-    // Help request on a control: a control carrying a non-zero help context id asks for that
-    // context. The request counts as handled either way.
-    bool OnHelpRequest(const QWidget* control);
-
     // The words the view shows for the setting of one of its editable controls, with what the
     // setting belongs to where the view edits more than one thing: "TX Power of USA 16". Empty for
     // a control that edits nothing.
@@ -64,7 +58,6 @@ public:
     static int ControlIdOf(const QWidget* control);
 
 signals:
-    void HelpContextRequested(int contextId);
     // The user changed a setting through an editable control (a click of a box, a choice in a
     // list, a commit of an edit box), and the view's own handling of it has run. The value may be
     // the same as before, or the view may have refused it.

@@ -1,4 +1,5 @@
 // The Configuration dialog on fake device trees, and on a pseudo-terminal of its own.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "TestLine.h"
 #include "comm/CommDialogLayout.h"
 #include "dialogs/CConfigDlg.h"
+#include "help/HelpKeys.h"
 
 namespace {
 
@@ -267,6 +269,8 @@ private slots:
     {
         FakePortTree tree;
         CConfigDlg dialog(settings, HPortMap(), tree);
+        HelpKeyFilter helpKey;  // the main window's, which the dialog stands over
+        qApp->installEventFilter(&helpKey);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QStringList requests;

@@ -340,7 +340,7 @@ private slots:
     void menusAndToolbar()
     {
         const QList<QAction*> menus = frame->menuBar()->actions();
-        QCOMPARE(ActionTexts(menus), (QStringList{"&File", "&Edit", "&Radio", "&Product Type"}));
+        QCOMPARE(ActionTexts(menus), (QStringList{"&File", "&Edit", "&Radio", "&Product Type", "&Help"}));
         QCOMPARE(ActionTexts(menus[0]->menu()->actions()),
                  (QStringList{"&New", "&Open...", "&Save", "Save &As...", "-", "Open &Backup...", "Compare &With...",
                               "-", "&Print...", "Print Pre&view", "Export as P&DF...", "P&rint Setup...", "-",
@@ -348,6 +348,8 @@ private slots:
         QCOMPARE(ActionTexts(menus[1]->menu()->actions()), (QStringList{"&Undo", "&Redo"}));
         QCOMPARE(ActionTexts(menus[2]->menu()->actions()), (QStringList{"&Upload", "&Download"}));
         QCOMPARE(ActionTexts(menus[3]->menu()->actions()), (QStringList{"SV62&A", "SV62&B"}));
+        QCOMPARE(ActionTexts(menus[4]->menu()->actions()),
+                 (QStringList{"&Help Topics", "-", "&Get Started", "&Common Problems", "&About Velmor..."}));
         QCOMPARE(frame->Action(57600)->shortcut(), QKeySequence("Ctrl+N"));
         QCOMPARE(frame->Action(57603)->shortcut(), QKeySequence("Ctrl+S"));
         QCOMPARE(frame->Action(57607)->shortcut(), QKeySequence("Ctrl+P"));
@@ -365,9 +367,9 @@ private slots:
         for (const QAction* action : toolBar->actions()) {
             tooltips.append(action->isSeparator() ? QStringLiteral("-") : action->toolTip());
         }
-        QCOMPARE(
-            tooltips,
-            (QStringList{"New", "Open", "-", "Save", "-", "Undo", "Redo", "-", "Print", "-", "Upload", "Download"}));
+        QCOMPARE(tooltips,
+                 (QStringList{"New", "Open", "-", "Save", "-", "Undo", "Redo", "-", "Print", "-", "Upload", "Download",
+                              "-", "Help Topics"}));
         QCOMPARE(frame->Action(32825)->statusTip(), QStringLiteral("Read data from radio"));
         QCOMPARE(frame->Action(57601)->statusTip(), QStringLiteral("Open an existing document"));
         QCOMPARE(frame->Action(57609)->statusTip(), QStringLiteral("Display full pages"));

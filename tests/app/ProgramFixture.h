@@ -13,9 +13,11 @@
 #include "TarnSettings.h"
 
 struct ProgramFixture : DocumentFixture {
-    ProgramFixture()
-        : frame(std::make_unique<CMainFrame>(
-              FrameContext{document, model, state, settings, ini, ui, recentFiles, nullptr}))
+    // The ports are what File > Configure lists; a test that opens the dialog passes a fake tree,
+    // so that no real port is tried.
+    explicit ProgramFixture(const HPortSource& ports = ThisMachinePorts())
+        : frame(std::make_unique<CMainFrame>(FrameContext{document, model, state, settings, ini, ui, recentFiles,
+                                                          nullptr, RightHandViewRegistry(), ports}))
     {
         document.SetHost(frame.get());
     }
