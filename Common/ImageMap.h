@@ -15,7 +15,7 @@ namespace ImageMap {
 inline constexpr int kHeader = 0x0000;         // two bytes, not decoded
 inline constexpr int kAtisChecksum = 0x0002;   // 16 bits: sum of the ATIS block
 inline constexpr int kProductNumber = 0x0004;  // 16 bits
-inline constexpr int kSelectionFlag = 0x0007;  // the specification selection flag is bit 7
+inline constexpr int kSelectionFlag = 0x0007;  // the selection flag is bit 7
 inline constexpr int kSelectionFlagBit = 7;
 inline constexpr std::uint8_t kSelectionFlagMask = 1u << kSelectionFlagBit;
 

@@ -4,6 +4,6 @@
 
 // The bits of an image that the parameter objects write, byte by byte: what a download carries
 // from the document into the radio. Every other bit keeps the radio's value, the product number and
-// the specification selection flag among them. A bit counts when some object may write it,
+// the selection flag among them. A bit counts when some object may write it,
 // whether or not a view shows it (the ATIS checksum and the radio's current channel do too).
 const RadioImage& WrittenFieldBits();
