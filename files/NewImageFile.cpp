@@ -14,14 +14,6 @@ namespace fs = std::filesystem;
 
 constexpr int kMostNames = 1000;
 
-ImageFileResult Failure(ImageFileStatus status, int systemError)
-{
-    ImageFileResult result;
-    result.status = status;
-    result.systemError = systemError;
-    return result;
-}
-
 fs::path NumberedName(const fs::path& path, int number)
 {
     if (number == 1)
@@ -70,12 +62,12 @@ std::string MakePlaceholder(const fs::path& path)
 ImageFileResult WriteNewImageFile(const std::string& path, const RadioImage& image, std::string& writtenPath)
 {
     if (path.empty())
-        return Failure(ImageFileStatus::CannotCreate, ENOENT);
+        return ImageFileResult::Failure(ImageFileStatus::CannotCreate, ENOENT);
     const fs::path target(path);
     // The image is written under a name nobody else uses and only then given its own name.
     const std::string placeholder = MakePlaceholder(target);
     if (placeholder.empty())
-        return Failure(ImageFileStatus::CannotCreate, errno);
+        return ImageFileResult::Failure(ImageFileStatus::CannotCreate, errno);
     if (const ImageFileResult written = WriteImageFile(placeholder, image); !written.Ok()) {
         ::unlink(placeholder.c_str());
         return written;
@@ -89,9 +81,9 @@ ImageFileResult WriteNewImageFile(const std::string& path, const RadioImage& ima
         }
         if (error != EEXIST) {
             ::unlink(placeholder.c_str());
-            return Failure(ImageFileStatus::CannotReplace, error);
+            return ImageFileResult::Failure(ImageFileStatus::CannotReplace, error);
         }
     }
     ::unlink(placeholder.c_str());
-    return Failure(ImageFileStatus::CannotReplace, EEXIST);
+    return ImageFileResult::Failure(ImageFileStatus::CannotReplace, EEXIST);
 }

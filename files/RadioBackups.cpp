@@ -16,10 +16,7 @@ namespace fs = std::filesystem;
 
 ImageFileResult CannotCreate(int systemError)
 {
-    ImageFileResult result;
-    result.status = ImageFileStatus::CannotCreate;
-    result.systemError = systemError;
-    return result;
+    return ImageFileResult::Failure(ImageFileStatus::CannotCreate, systemError);
 }
 
 // Made when missing; a folder whose permission bits forbid writing counts as read-only for
