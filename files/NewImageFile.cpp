@@ -1,6 +1,8 @@
 // Writing a settings file that must not replace any other, such as a backup.
 #include "SettingsFile.h"
 
+#include "NewFileMode.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -44,9 +46,7 @@ std::string MakePlaceholder(const fs::path& path)
     const int fd = ::mkostemp(placeholder.data(), O_CLOEXEC);
     if (fd < 0)
         return {};
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    const bool ready = ::fchmod(fd, 0666 & ~mask) == 0;
+    const bool ready = ::fchmod(fd, NewFileMode()) == 0;
     const int error = errno;
     ::close(fd);
     if (!ready) {

@@ -2,6 +2,7 @@
 #include "SettingsFile.h"
 
 #include "FileDescriptor.h"
+#include "NewFileMode.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -89,13 +90,6 @@ ImageFileResult FindTarget(const std::string& name, WriteTarget& target)
     if (!MayWrite(folder))
         return SystemFailure(ImageFileStatus::CannotCreate);
     return {};
-}
-
-mode_t NewFileMode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
 }
 
 // The written file takes the place of the existing one with its owner and group, where the process
