@@ -177,12 +177,8 @@ void HAvailableChannelParams::BuildPresetTexts()
         std::vector<std::string>& texts = m_presetTexts[group];
         texts.clear();
         for (int& code : m_presets[group]) {
-            const ChannelRef channel = Resolve(group, code);
-            if (code == kNoPreset || !channel.IsUsable()) {
+            if (!IsUsableInGroup(group, code))
                 code = kNoPreset;
-                texts.emplace_back(kNothingText);
-                continue;
-            }
             texts.push_back(GetCodeText(group, code));
         }
     }
