@@ -54,7 +54,6 @@ public:
     bool CanUndo() const { return !m_undo.empty(); }
     bool CanRedo() const { return !m_redo.empty(); }
     std::size_t UndoCount() const { return m_undo.size(); }
-    std::size_t RedoCount() const { return m_redo.size(); }
 
     // The step that Undo or Redo would take; only while CanUndo or CanRedo.
     const UndoStepInfo& NextUndo() const { return m_undo.back().info; }

@@ -32,7 +32,6 @@ public:
     // Calls may come from any thread, one at a time.
     const Outcome& Keep(const RadioImage& image, int productType, BackupKind kind);
 
-    const std::string& Folder() const { return m_folder; }
     const std::vector<Outcome>& Outcomes() const { return m_outcomes; }
     // The path of the last backup of the kind that was written; empty when none was.
     std::string PathOf(BackupKind kind) const;

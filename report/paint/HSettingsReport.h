@@ -29,7 +29,6 @@ public:
     // nothing.
     void PrintPage(QPainter& painter, int pageNumber);
 
-    int LinePitch() const { return m_linePitch; }
     int CharacterWidth() const { return m_characterWidth; }
 
     // "Courier New" asked for with a fixed-pitch hint, so that an installed monospace font stands in.
