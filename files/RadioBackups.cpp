@@ -8,7 +8,6 @@
 #include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
