@@ -10,6 +10,6 @@
 // output: HasReportPdfOutput() is false there and WriteReportPdfFile() writes nothing.
 bool HasReportPdfOutput();
 
-// Written beside the target and renamed over it when complete, as settings files are: CannotCreate,
-// CannotWrite or CannotReplace when that fails. Runs without a display.
+// Written as WriteFileReplacing writes any file: beside the target and renamed over it when
+// complete, with the same checks of the target and the same failures. Runs without a display.
 ImageFileResult WriteReportPdfFile(const std::string& path, const std::vector<ReportPage>& pages);

@@ -11,7 +11,7 @@
 class IniFile {
 public:
     // Enough for every key a profile of the program holds, each with a value of a full line of
-    // 512 characters; a file that goes on (a device such as /dev/zero behind a link) is cut there.
+    // 512 characters; of a longer file only this much is read.
     static constexpr std::size_t kMaxFileSize = 64 * 1024;
 
     // A missing or unreadable file, or one that is not a regular file, reads as empty.

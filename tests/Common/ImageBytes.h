@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
-// Small helpers for tests that lay bytes into an image and read them back.
+// Laying bytes into an image and reading them back, for tests.
 inline void PutBytes(RadioImage& image, int offset, std::initializer_list<std::uint8_t> bytes)
 {
     for (const std::uint8_t byte : bytes) {
