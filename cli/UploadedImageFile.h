@@ -9,8 +9,7 @@
 // Writes the image that a finished upload brought into the file the user named. Should that fail
 // after all (the folder went away during the transfer, the disk filled up), the image is not lost:
 // the backup of the upload holds it; when there is none, a backup is made now, in the transfer's
-// backups folder when its backup could not be written, or in the backups of the program folder
-// when backups is null (--no-backup). The messages on err say where. False when the named file was
-// not written.
+// backups folder (when backups is not null) or else in the backups of the program folder. The
+// messages on err say where. False when the named file was not written.
 bool SaveUploadedImage(const std::string& output, const RadioImage& image, RadioBackups* backups,
                        const std::string& programFolder, std::ostream& err);

@@ -90,6 +90,22 @@ TEST_F(UploadedImageFileTest, TheBackupOfTheUploadIsNamed)
     EXPECT_FALSE(fs::exists(m_folder / "backups"));
 }
 
+// The transfer's backups folder took no backup: the program folder's backups keep the image.
+TEST_F(UploadedImageFileTest, ABackupsFolderThatTookNoBackupFallsBackToTheProgramFolder)
+{
+    std::ofstream(m_folder / "not-a-folder") << "x";
+    RadioBackups backups((m_folder / "not-a-folder").string());
+    std::ostringstream err;
+
+    EXPECT_FALSE(
+        SaveUploadedImage((m_folder / "gone" / "uploaded.vlm").string(), m_image, &backups, m_folder.string(), err));
+
+    const std::string kept = SavedAs(err.str());
+    ASSERT_FALSE(kept.empty()) << err.str();
+    EXPECT_EQ(fs::path(kept).parent_path(), m_folder / "backups");
+    EXPECT_EQ(ReadText(kept), std::string(m_image.begin(), m_image.end()));
+}
+
 TEST_F(UploadedImageFileTest, WhenNoFileAtAllCanBeWrittenTheLossIsToldPlainly)
 {
     std::ofstream(m_folder / "plain-file") << "x";  // a file where the program folder should be
