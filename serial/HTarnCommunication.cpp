@@ -3,7 +3,6 @@
 #include "CommTexts.h"
 #include "HLogPrint.h"
 #include "ImageMap.h"
-#include "ImageModel.h"
 #include "PortProblem.h"
 #include "SettingsTransfer.h"
 

@@ -6,7 +6,6 @@
 #include "SimOptions.h"
 #include "SimSession.h"
 
-#include <cstdio>
 #include <iostream>
 
 namespace {

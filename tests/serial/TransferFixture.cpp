@@ -7,7 +7,6 @@
 #include "RadioSimProcess.h"
 
 #include <fstream>
-#include <stdlib.h>
 
 void PrintTo(Line line, std::ostream* out)
 {
