@@ -5,6 +5,16 @@
 #include <sys/stat.h>
 #include <system_error>
 
+namespace {
+
+// The command that makes the user a member of the group.
+std::string JoinGroupCommand(const std::string& group)
+{
+    return "sudo usermod -aG " + group + " $USER";
+}
+
+}  // namespace
+
 PortProblem ProblemOfOpenError(int error)
 {
     switch (error) {
@@ -87,11 +97,6 @@ std::string PortProblemLine(const std::string& devicePath, PortProblem problem, 
     for (const std::string& part : PortProblemParts(devicePath, problem, error, accessGroup))
         line += (line.empty() ? "" : " ") + part;
     return line;
-}
-
-std::string JoinGroupCommand(const std::string& group)
-{
-    return "sudo usermod -aG " + group + " $USER";
 }
 
 std::string AccessGroupOf(const std::string& devicePath)

@@ -34,9 +34,6 @@ std::vector<std::string> PortProblemParts(const std::string& devicePath, PortPro
 std::string PortProblemLine(const std::string& devicePath, PortProblem problem, int error,
                             const std::string& accessGroup);
 
-// The command that makes the user a member of the group.
-std::string JoinGroupCommand(const std::string& group);
-
 // The group that owns the device when its members may read and write it, and that group is not
 // root: the group a user joins to use the port. Empty otherwise.
 std::string AccessGroupOf(const std::string& devicePath);
