@@ -4,10 +4,11 @@
 #include "ModelSettings.h"
 
 // The upload and download flows. An upload reads the radio's whole image and, when it belongs to
-// a supported product, puts it in place of the document's image. A download reads the radio's
-// image too, checks that the radio matches the document, lays every parameter field of the
-// document over it and writes it back block by block. Each flow sets the request's message and
-// gives 0 for success or 1 for failure; the port is closed on every path that opened it.
+// a supported product, hands it to the observer, which puts it in place of the document's image.
+// A download reads the radio's image too, checks that the radio matches the document, hands the
+// radio's image to the observer, lays every parameter field of the document over it and writes it
+// back block by block. Each flow sets the request's message and gives 0 for success or 1 for
+// failure; the port is closed on every path that opened it.
 class HTarnCommunication : public HPgCommonCommunication {
 public:
     // The document's product type and the settings that the settings transfer consults; a copy

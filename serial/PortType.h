@@ -8,7 +8,8 @@ inline constexpr int kPortTypeModem = 1;   // a modem-class device: the cable's 
 inline constexpr int kPortTypeOther = -1;  // anything else: refused
 
 // The type of the port found at the last open that got as far as detecting it, process-wide;
-// 0 at start. Every newly built port takes it as its own.
+// 0 at start. Every newly built port and communication request takes it as its own, until
+// PrepareCommRequest gives the request the type remembered for its device.
 int& RememberedPortType();
 
 // Remembers the detected type together with the device it was found on.

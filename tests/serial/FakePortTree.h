@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-// A system's serial devices laid out like sysfs and /dev in a temporary folder, read by the real
-// HSystemPortSource, with open results the test sets. Nothing is ever opened for real except the
-// devices a test hands over with UseRealOpen (its own pseudo-terminals).
 // The folder of the tree, made before the source that reads it.
 struct FakePortTreeFolder {
     TemporaryFolder rootFolder{"velmor-ports"};
 };
 
+// A system's serial devices laid out like sysfs and /dev in a temporary folder, read by the real
+// HSystemPortSource, with open results the test sets. Nothing is ever opened for real except the
+// devices a test hands over with UseRealOpen (its own pseudo-terminals).
 class FakePortTree : private FakePortTreeFolder, public HSystemPortSource {
 public:
     FakePortTree();
