@@ -79,9 +79,9 @@ Figures Run(int event, const RadioImage& radioImage, const std::filesystem::path
     RadioImage workImage{};
     HCommRequest request;
     PrepareCommRequest(request, event, 1, {}, kBaudRate, workImage, model.Image());
-    request.m_clPortMap.Assign(1, radio.TerminalPath());
     SilentObserver observer;
     HTarnCommunication flows(observer, model);
+    radio.Attach(flows, request);
 
     Figures figures;
     const double cpuBefore = CpuSeconds();
