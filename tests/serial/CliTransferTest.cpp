@@ -67,9 +67,7 @@ protected:
 TEST_F(CliTransferTest, UploadWritesTheRadiosImage)
 {
     const RadioImage radioImage = RadioImageWith(kProductNumber62B, false, 31);
-    std::vector<std::string> options = RadioHolding(radioImage);
-    options.push_back("--in-clone-mode");
-    RadioSimProcess radio(options);
+    RadioSimProcess radio(RadioHolding(radioImage, {"--in-clone-mode"}));
     ASSERT_TRUE(radio.Started());
 
     const std::string output = FilePath("uploaded.vlm");
@@ -84,9 +82,7 @@ TEST_F(CliTransferTest, UploadWritesTheRadiosImage)
 
 TEST_F(CliTransferTest, AFailedUploadLeavesNoFile)
 {
-    std::vector<std::string> options = RadioHolding(RadioImageWith(0x0007, false, 32));
-    options.push_back("--in-clone-mode");
-    RadioSimProcess radio(options);
+    RadioSimProcess radio(RadioHolding(RadioImageWith(0x0007, false, 32), {"--in-clone-mode"}));
     ASSERT_TRUE(radio.Started());
 
     const ProgramRun run = Run({"upload", "--port", radio.TerminalPath(), "-o", FilePath("uploaded.vlm")});
@@ -98,9 +94,7 @@ TEST_F(CliTransferTest, AFailedUploadLeavesNoFile)
 // The transfer takes a while: an output that cannot be written is refused before it starts.
 TEST_F(CliTransferTest, AnUploadIntoAnUnwritablePlaceIsRefusedBeforeTheTransfer)
 {
-    std::vector<std::string> options = RadioHolding(RadioImageWith(kProductNumber62A, false, 35));
-    options.push_back("--in-clone-mode");
-    RadioSimProcess radio(options);
+    RadioSimProcess radio(RadioHolding(RadioImageWith(kProductNumber62A, false, 35), {"--in-clone-mode"}));
     ASSERT_TRUE(radio.Started());
     std::filesystem::create_directory(FilePath("folder"));
     const struct {
@@ -124,9 +118,7 @@ TEST_F(CliTransferTest, VerboseDownloadShowsTheBytesOfAFailure)
     const RadioImage document = RadioImageWith(kProductNumber62A, false, 33);
     const std::string file = FilePath("document.vlm");
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(document.data()), document.size());
-    std::vector<std::string> options = RadioHolding(RadioImageWith(kProductNumber62A, true, 34));
-    options.push_back("--in-clone-mode");
-    RadioSimProcess radio(options);
+    RadioSimProcess radio(RadioHolding(RadioImageWith(kProductNumber62A, true, 34), {"--in-clone-mode"}));
     ASSERT_TRUE(radio.Started());
 
     const ProgramRun run = Run({"-v", "download", "--port", radio.TerminalPath(), file});
@@ -154,9 +146,7 @@ std::string BackupNamedIn(const std::string& out)
 TEST_F(CliTransferTest, AnUploadKeepsABackupInTheProgramFolder)
 {
     const RadioImage radioImage = RadioImageWith(kProductNumber62B, false, 35);
-    std::vector<std::string> options = RadioHolding(radioImage);
-    options.push_back("--in-clone-mode");
-    RadioSimProcess radio(options);
+    RadioSimProcess radio(RadioHolding(radioImage, {"--in-clone-mode"}));
     ASSERT_TRUE(radio.Started());
 
     const ProgramRun run = Run({"upload", "--port", radio.TerminalPath(), "-o", FilePath("uploaded.vlm")});
@@ -174,9 +164,7 @@ TEST_F(CliTransferTest, BackupOptionsChooseTheFolderOrNone)
     const std::string chosen = FilePath("kept");
     for (const std::vector<std::string>& backupOptions :
          {std::vector<std::string>{"--backup-dir", chosen}, std::vector<std::string>{"--no-backup"}}) {
-        std::vector<std::string> options = RadioHolding(radioImage);
-        options.push_back("--in-clone-mode");
-        RadioSimProcess radio(options);
+        RadioSimProcess radio(RadioHolding(radioImage, {"--in-clone-mode"}));
         ASSERT_TRUE(radio.Started());
         std::vector<std::string> args{"upload", "--port", radio.TerminalPath(), "-o", FilePath("uploaded.vlm")};
         args.insert(args.end(), backupOptions.begin(), backupOptions.end());
@@ -197,9 +185,7 @@ TEST_F(CliTransferTest, ADownloadThatFailsPartWayNamesTheBackupFromBefore)
 {
     const std::string document = DocumentFile();
     const RadioImage radioImage = RadioImageWith(kProductNumber62A, (model.Image()[7] & 0x80) != 0, 37);
-    std::vector<std::string> options = RadioHolding(radioImage);
-    options.insert(options.end(), {"--in-clone-mode", "--nak-at", "1"});
-    RadioSimProcess radio(options);
+    RadioSimProcess radio(RadioHolding(radioImage, {"--in-clone-mode", "--nak-at", "1"}));
     ASSERT_TRUE(radio.Started());
 
     const ProgramRun run = Run({"download", "--port", radio.TerminalPath(), document});
@@ -221,9 +207,7 @@ TEST_F(CliTransferTest, AReadOnlyBackupFolderStillCompletesTheUpload)
     fs::create_directory(BackupFolder());
     fs::permissions(BackupFolder(), fs::perms::owner_read | fs::perms::owner_exec);
     const RadioImage radioImage = RadioImageWith(kProductNumber62A, false, 38);
-    std::vector<std::string> options = RadioHolding(radioImage);
-    options.push_back("--in-clone-mode");
-    RadioSimProcess radio(options);
+    RadioSimProcess radio(RadioHolding(radioImage, {"--in-clone-mode"}));
     ASSERT_TRUE(radio.Started());
 
     const ProgramRun run = Run({"upload", "--port", radio.TerminalPath(), "-o", FilePath("uploaded.vlm")});

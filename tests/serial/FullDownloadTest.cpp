@@ -17,10 +17,8 @@ TEST_P(FullDownloadTest, WritesTheDocumentsFieldsOverTheRadiosImage)
     EditDocument();
     const RadioImage document = model.Image();
     const RadioImage radioImage = RadioImageWith(kProductNumber62A, (document[7] & 0x80) != 0, 21);
-    std::vector<std::string> options = RadioHolding(radioImage);
     const std::string saved = FilePath("saved.vlm");
-    options.insert(options.end(), {"--in-clone-mode", "--save", saved});
-    const auto radio = StartRadio(GetParam(), options);
+    const auto radio = StartRadio(GetParam(), RadioHolding(radioImage, {"--in-clone-mode", "--save", saved}));
     request.m_nEvent = kCommEventDownload;
 
     EXPECT_EQ(RunAgainst(*radio), 0);

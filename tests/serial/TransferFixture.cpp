@@ -41,11 +41,13 @@ RadioImage TransferFixture::RadioImageWith(std::uint16_t productNumber, bool sel
     return image;
 }
 
-std::vector<std::string> TransferFixture::RadioHolding(const RadioImage& image)
+std::vector<std::string> TransferFixture::RadioHolding(const RadioImage& image, const std::vector<std::string>& more)
 {
     const std::string path = FilePath("radio.vlm");
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), image.size());
-    return {"--image", path, "--time-limit-s", "60"};
+    std::vector<std::string> options{"--image", path, "--time-limit-s", "60"};
+    options.insert(options.end(), more.begin(), more.end());
+    return options;
 }
 
 RadioImage TransferFixture::ReadImage(const std::string& path)

@@ -40,8 +40,9 @@ protected:
     static std::vector<std::uint8_t> FieldFreeBytes(const RadioImage& image);
 
     std::string FilePath(const std::string& name) const { return (m_folder / name).string(); }
-    // Writes the radio's image to a file and gives the simulator options that load it.
-    std::vector<std::string> RadioHolding(const RadioImage& image);
+    // Writes the radio's image to a file and gives the simulator options that load it, followed
+    // by the given ones.
+    std::vector<std::string> RadioHolding(const RadioImage& image, const std::vector<std::string>& more = {});
     static RadioImage ReadImage(const std::string& path);
 
     // The simulator's radio with the given options, on the line.

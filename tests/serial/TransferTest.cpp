@@ -15,12 +15,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-Strings Joined(Strings first, const Strings& second)
-{
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
-
 std::vector<int> Positions(int first, int last)
 {
     std::vector<int> positions(static_cast<std::size_t>(last - first + 1));
@@ -37,7 +31,7 @@ class TransferOnEachLineTest : public TransferFixture, public ::testing::WithPar
 TEST_P(TransferOnEachLineTest, AnUploadFromARadioInCloneModeTakesItsImage)
 {
     const RadioImage radioImage = RadioImageWith(kProductNumber62B, true, 2);
-    const auto radio = StartRadio(GetParam(), Joined(RadioHolding(radioImage), {"--in-clone-mode"}));
+    const auto radio = StartRadio(GetParam(), RadioHolding(radioImage, {"--in-clone-mode"}));
 
     EXPECT_EQ(RunAgainst(*radio), 0);
     EXPECT_EQ(request.m_strMessage, CommText::kUploadComplete);
@@ -55,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, TransferOnEachLineTest, ::testing::Values(Line::
 TEST_F(TransferTest, AnUploadWaitsForThePowerCycleAndIgnoresAStrayByte)
 {
     const RadioImage radioImage = RadioImageWith(kProductNumber62A, false, 3);
-    const auto radio = StartRadio(Line::InMemory, Joined(RadioHolding(radioImage), {"--garbage-before-check"}));
+    const auto radio = StartRadio(Line::InMemory, RadioHolding(radioImage, {"--garbage-before-check"}));
 
     EXPECT_EQ(RunAgainst(*radio), 0);
     EXPECT_EQ(request.m_strMessage, CommText::kUploadComplete);
@@ -89,8 +83,7 @@ TEST_P(TransferFailureTest, EndsWithItsMessage)
     const auto& [line, c] = GetParam();
     request.m_nEvent = c.event;
     const RadioImage document = model.Image();
-    const auto radio = StartRadio(line,
-                                  Joined(RadioHolding(RadioImageWith(kProductNumber62A, false, 4)), c.radioOptions));
+    const auto radio = StartRadio(line, RadioHolding(RadioImageWith(kProductNumber62A, false, 4), c.radioOptions));
 
     EXPECT_EQ(RunAgainst(*radio), 1);
     EXPECT_EQ(request.m_strMessage, c.message);
@@ -225,7 +218,7 @@ TEST_F(TransferTest, ADeviceRefusedOnceDoesNotSpoilTheNextPort)
     ASSERT_EQ(RememberedPortType(), kPortTypeOther);
 
     const RadioImage radioImage = RadioImageWith(kProductNumber62A, false, 6);
-    RadioSimProcess radio(Joined(RadioHolding(radioImage), {"--in-clone-mode"}));
+    RadioSimProcess radio(RadioHolding(radioImage, {"--in-clone-mode"}));
     ASSERT_TRUE(radio.Started());
     HPortMap corrected;
     corrected.Assign(1, radio.TerminalPath());
@@ -274,8 +267,8 @@ TEST_F(TransferTest, ADownloadWhoseModeChangeCannotBeSentWritesNothing)
 {
     request.m_nEvent = kCommEventDownload;
     const auto radio = StartRadio(Line::InMemory,
-                                  Joined(RadioHolding(RadioImageWith(kProductNumber62A, false, 5)),
-                                         {"--in-clone-mode", "--save", FilePath("saved.vlm")}));
+                                  RadioHolding(RadioImageWith(kProductNumber62A, false, 5),
+                                               {"--in-clone-mode", "--save", FilePath("saved.vlm")}));
     ASSERT_TRUE(radio->Started());
 
     CablePulledBeforeModeChange flows(observer, model);
