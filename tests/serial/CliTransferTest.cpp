@@ -6,7 +6,6 @@
 #include "TransferFixture.h"
 
 #include <filesystem>
-#include <fstream>
 #include <stdlib.h>
 
 namespace {
@@ -41,10 +40,7 @@ protected:
     std::string DocumentFile()
     {
         EditDocument();
-        const std::string file = FilePath("document.vlm");
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(model.Image().data()), static_cast<std::streamsize>(kRadioImageSize));
-        return file;
+        return ImageFile("document.vlm", model.Image());
     }
 
     ProgramRun Run(const std::vector<std::string>& args) const
@@ -115,9 +111,7 @@ TEST_F(CliTransferTest, AnUploadIntoAnUnwritablePlaceIsRefusedBeforeTheTransfer)
 
 TEST_F(CliTransferTest, VerboseDownloadShowsTheBytesOfAFailure)
 {
-    const RadioImage document = RadioImageWith(kProductNumber62A, false, 33);
-    const std::string file = FilePath("document.vlm");
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(document.data()), document.size());
+    const std::string file = ImageFile("document.vlm", RadioImageWith(kProductNumber62A, false, 33));
     RadioSimProcess radio(RadioHolding(RadioImageWith(kProductNumber62A, true, 34), {"--in-clone-mode"}));
     ASSERT_TRUE(radio.Started());
 
@@ -221,7 +215,7 @@ TEST_F(CliTransferTest, AReadOnlyBackupFolderStillCompletesTheUpload)
 
 TEST_F(CliTransferTest, BadArgumentsAreUsageErrors)
 {
-    std::ofstream(FilePath("unknown.vlm"), std::ios::binary) << std::string(kRadioImageSize, '\0');
+    ImageFile("unknown.vlm", RadioImage{});  // product number 0
     const struct {
         std::vector<std::string> args;
         const char* message;

@@ -38,6 +38,12 @@ RadioImage RadioImageOf(std::uint16_t productNumber)
     return image;
 }
 
+void WriteImage(const QString& path, const RadioImage& image)
+{
+    std::ofstream(path.toStdString(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+}
+
 RadioImage ReadImage(const QString& path)
 {
     RadioImage image{};
@@ -70,8 +76,7 @@ private:
     std::unique_ptr<RadioSimProcess> StartRadio(const RadioImage& image)
     {
         const QString path = m_folder.filePath(QStringLiteral("radio.vlm"));
-        std::ofstream(path.toStdString(), std::ios::binary)
-            .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+        WriteImage(path, image);
         return std::make_unique<RadioSimProcess>(std::vector<std::string>{
             "--image", path.toStdString(), "--in-clone-mode", "--baud", "115200", "--time-limit-s", "60"});
     }
@@ -89,8 +94,7 @@ private:
     std::unique_ptr<InMemoryRadio> RadioInMemory(const RadioImage& image, std::vector<std::string> options = {})
     {
         const QString path = m_folder.filePath(QStringLiteral("radio.vlm"));
-        std::ofstream(path.toStdString(), std::ios::binary)
-            .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+        WriteImage(path, image);
         options.insert(options.end(), {"--image", path.toStdString(), "--in-clone-mode"});
         return std::make_unique<InMemoryRadio>(options);
     }
@@ -287,8 +291,7 @@ private slots:
         HImageModel model;
         EditedDocument(model);
         const QString file = m_folder.filePath(QStringLiteral("saved.vlm"));
-        std::ofstream(file.toStdString(), std::ios::binary)
-            .write(reinterpret_cast<const char*>(model.Image().data()), static_cast<std::streamsize>(kRadioImageSize));
+        WriteImage(file, model.Image());
         RadioBackups backups(BackupFolder().toStdString(), FixedLocalTime);
         RecordingUiServices ui;
         const auto radio = RadioInMemory(RadioImageOf(kProductNumber62A));

@@ -43,11 +43,16 @@ RadioImage TransferFixture::RadioImageWith(std::uint16_t productNumber, bool sel
 
 std::vector<std::string> TransferFixture::RadioHolding(const RadioImage& image, const std::vector<std::string>& more)
 {
-    const std::string path = FilePath("radio.vlm");
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), image.size());
-    std::vector<std::string> options{"--image", path, "--time-limit-s", "60"};
+    std::vector<std::string> options{"--image", ImageFile("radio.vlm", image), "--time-limit-s", "60"};
     options.insert(options.end(), more.begin(), more.end());
     return options;
+}
+
+std::string TransferFixture::ImageFile(const std::string& name, const RadioImage& image) const
+{
+    const std::string path = FilePath(name);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), image.size());
+    return path;
 }
 
 RadioImage TransferFixture::ReadImage(const std::string& path)

@@ -40,6 +40,8 @@ protected:
     static std::vector<std::uint8_t> FieldFreeBytes(const RadioImage& image);
 
     std::string FilePath(const std::string& name) const { return (m_folder / name).string(); }
+    // Writes the image to a file of that name in the folder; the file's path.
+    std::string ImageFile(const std::string& name, const RadioImage& image) const;
     // Writes the radio's image to a file and gives the simulator options that load it, followed
     // by the given ones.
     std::vector<std::string> RadioHolding(const RadioImage& image, const std::vector<std::string>& more = {});
