@@ -178,7 +178,7 @@ TEST_F(CliTransferTest, BackupOptionsChooseTheFolderOrNone)
 TEST_F(CliTransferTest, ADownloadThatFailsPartWayNamesTheBackupFromBefore)
 {
     const std::string document = DocumentFile();
-    const RadioImage radioImage = RadioImageWith(kProductNumber62A, (model.Image()[7] & 0x80) != 0, 37);
+    const RadioImage radioImage = RadioImageWith(kProductNumber62A, SelectionFlagOf(model.Image()), 37);
     RadioSimProcess radio(RadioHolding(radioImage, {"--in-clone-mode", "--nak-at", "1"}));
     ASSERT_TRUE(radio.Started());
 

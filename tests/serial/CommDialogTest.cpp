@@ -10,6 +10,7 @@
 #include "RadioBackups.h"
 #include "RadioSimProcess.h"
 #include "RecordingUiServices.h"
+#include "SimImage.h"
 #include "comm/CommDialogLayout.h"
 #include "comm/CommunicationSession.h"
 #include "comm/HTarnCommunicationDialog.h"
@@ -33,8 +34,7 @@ RadioImage RadioImageOf(std::uint16_t productNumber)
     RadioImage image{};
     for (std::size_t i = 0; i < image.size(); ++i)
         image[i] = static_cast<std::uint8_t>(i * 7 + i / 128);
-    image[ImageMap::kProductNumber] = static_cast<std::uint8_t>(productNumber >> 8);
-    image[ImageMap::kProductNumber + 1] = static_cast<std::uint8_t>(productNumber & 0xFF);
+    OverrideIdentity(image, productNumber, std::nullopt);
     return image;
 }
 

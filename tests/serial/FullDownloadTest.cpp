@@ -16,7 +16,7 @@ TEST_P(FullDownloadTest, WritesTheDocumentsFieldsOverTheRadiosImage)
 {
     EditDocument();
     const RadioImage document = model.Image();
-    const RadioImage radioImage = RadioImageWith(kProductNumber62A, (document[7] & 0x80) != 0, 21);
+    const RadioImage radioImage = RadioImageWith(kProductNumber62A, SelectionFlagOf(document), 21);
     const std::string saved = FilePath("saved.vlm");
     const auto radio = StartRadio(GetParam(), RadioHolding(radioImage, {"--in-clone-mode", "--save", saved}));
     request.m_nEvent = kCommEventDownload;

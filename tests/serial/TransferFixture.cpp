@@ -5,6 +5,7 @@
 #include "HSameCodeParams.h"
 #include "InMemoryRadio.h"
 #include "RadioSimProcess.h"
+#include "SimImage.h"
 
 #include <fstream>
 
@@ -35,9 +36,7 @@ RadioImage TransferFixture::RadioImageWith(std::uint16_t productNumber, bool sel
         state = state * 1664525u + 1013904223u;
         byte = static_cast<std::uint8_t>(state >> 24);
     }
-    image[ImageMap::kProductNumber] = static_cast<std::uint8_t>(productNumber >> 8);
-    image[ImageMap::kProductNumber + 1] = static_cast<std::uint8_t>(productNumber & 0xFF);
-    image[7] = static_cast<std::uint8_t>((image[7] & 0x7F) | (selectionFlag ? 0x80 : 0x00));
+    OverrideIdentity(image, productNumber, selectionFlag);
     return image;
 }
 
