@@ -9,7 +9,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   fonts-liberation poppler-utils
   librsvg2-bin groff-base
-  desktop-file-utils appstream shared-mime-info
+  desktop-file-utils appstream shared-mime-info file
 )
 
 missing=()
