@@ -8,8 +8,3 @@ include(GNUInstallDirs)
 # The name under which the desktop knows the program: its desktop entry, icon and AppStream data.
 set(VELMOR_APP_ID org.velmor.Velmor)
 set(VELMOR_DESKTOP_ENTRY_DIR ${CMAKE_INSTALL_DATADIR}/applications)
-
-# The installed desktop entry as seen from the installed programs' folder: an installed copy of
-# the desktop program knows itself by it.
-file(RELATIVE_PATH VELMOR_INSTALLED_DESKTOP_ENTRY /prefix/${CMAKE_INSTALL_BINDIR}
-     /prefix/${VELMOR_DESKTOP_ENTRY_DIR}/${VELMOR_APP_ID}.desktop)

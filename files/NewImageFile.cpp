@@ -1,4 +1,4 @@
-// Writing a settings file that must not replace any other, such as a backup.
+// Writing a settings file that must not replace any other and that nothing may replace: a backup.
 #include "SettingsFile.h"
 
 #include "NewFileMode.h"
@@ -71,6 +71,12 @@ ImageFileResult WriteNewImageFile(const std::string& path, const RadioImage& ima
     if (const ImageFileResult written = WriteImageFile(placeholder, image); !written.Ok()) {
         ::unlink(placeholder.c_str());
         return written;
+    }
+    // Read-only before it takes its name, so that no save ever finds it writable.
+    if (::chmod(placeholder.c_str(), NewFileMode() & ~(S_IWUSR | S_IWGRP | S_IWOTH)) != 0) {
+        const int error = errno;
+        ::unlink(placeholder.c_str());
+        return ImageFileResult::Failure(ImageFileStatus::CannotWrite, error);
     }
     for (int number = 1; number <= kMostNames; ++number) {
         const fs::path candidate = NumberedName(target, number);

@@ -31,10 +31,11 @@ fs::path DataFolder()
     return (dataHome.is_absolute() ? dataHome : HomeFolder() / ".local" / "share") / "Velmor";
 }
 
-bool IsInstalledCopy(const fs::path& executableFolder)
+// Only the build puts its marker beside the programs it makes; an install never copies it.
+bool IsBuildTree(const fs::path& executableFolder)
 {
     std::error_code error;
-    return fs::exists(executableFolder / VELMOR_INSTALLED_DESKTOP_ENTRY, error);
+    return fs::is_regular_file(executableFolder / VELMOR_BUILD_TREE_MARKER, error);
 }
 
 std::string Cleaned(const fs::path& folder)
@@ -57,7 +58,7 @@ std::string ProgramFolder(const std::string& executableFolder)
     const std::string overridden = Environment("VELMOR_HOME");
     if (!overridden.empty())
         return Made(fs::absolute(overridden));
-    if (::access(executableFolder.c_str(), W_OK) == 0 && !IsInstalledCopy(executableFolder))
+    if (IsBuildTree(executableFolder) && ::access(executableFolder.c_str(), W_OK) == 0)
         return Cleaned(executableFolder);
     return Made(DataFolder());
 }

@@ -12,8 +12,9 @@
 
 // The backups of one transfer with the radio: the images that came from the radio, and the
 // document's own image that an upload replaced, each kept as a new settings file in the backups
-// folder (made when missing). A backup never replaces another file, and the program never deletes
-// one. What became of each backup is written to the log and kept for the transfer's result message.
+// folder (made when missing). A backup never replaces another file, is written read-only so that
+// no save replaces it either, and the program never deletes one. What became of each backup is
+// written to the log and kept for the transfer's result message.
 class RadioBackups {
 public:
     // The local time a backup is named after.

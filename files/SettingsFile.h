@@ -66,7 +66,8 @@ ImageFileResult WriteFileReplacing(const std::string& path, std::span<const std:
 
 // Writes the image as a new file and never over an existing one: under path, or when a file of
 // that name is there already, under the first free name of "name-2.ext", "name-3.ext", ... beside
-// it. The file appears whole under its name, written as WriteImageFile writes. writtenPath takes
-// the name chosen. CannotCreate, CannotWrite or CannotReplace (no free name, or the move failed);
-// nothing is left behind after a failure.
+// it. The file appears whole under its name, written as WriteImageFile writes, and read-only (the
+// mode a new file gets, without its write bits), so that WriteImageFile refuses to replace it.
+// writtenPath takes the name chosen. CannotCreate, CannotWrite or CannotReplace (no free name, or
+// the move failed); nothing is left behind after a failure.
 ImageFileResult WriteNewImageFile(const std::string& path, const RadioImage& image, std::string& writtenPath);

@@ -1,5 +1,5 @@
-// Where Velmor.ini and the default settings files live: beside a portable copy, in the user's data
-// folder for an installed one, or where VELMOR_HOME says.
+// Where Velmor.ini and the default settings files live: beside a copy run from its build tree, in
+// the user's data folder for an installed one, or where VELMOR_HOME says.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -29,18 +29,19 @@ private slots:
 
     void cleanup() { qunsetenv("VELMOR_HOME"); }
 
-    void aPortableCopyKeepsThemInItsOwnFolder() { QCOMPARE(ProgramDirectoryFor(bin), bin); }
+    void aCopyInItsBuildTreeKeepsThemInItsOwnFolder()
+    {
+        QFile marker(QDir(bin).filePath(VELMOR_BUILD_TREE_MARKER));
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.close();
 
-    // The desktop entry beside the programs' folder marks an install, even a writable one (a
-    // prefix in the user's home, or the system's folders when root starts the program).
+        QCOMPARE(ProgramDirectoryFor(bin), bin);
+    }
+
+    // Any other folder is an install, even a writable one (a prefix in the user's home, or the
+    // system's folders when root starts the program).
     void anInstalledCopyKeepsThemInTheUsersDataFolder()
     {
-        const QString entry = QDir(bin).filePath(VELMOR_INSTALLED_DESKTOP_ENTRY);
-        QVERIFY(QDir().mkpath(QFileInfo(entry).path()));
-        QFile file(entry);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
-
         const QString directory = ProgramDirectoryFor(bin);
 
         QVERIFY2(directory.startsWith(dataHome + "/"), qPrintable(directory));

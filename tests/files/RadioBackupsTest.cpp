@@ -13,6 +13,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -75,6 +77,25 @@ TEST_F(RadioBackupsTest, ANewFileNeverReplacesAnother)
     EXPECT_EQ(ReadImage(first), ImageOf(2));
     EXPECT_EQ(ReadImage(second), ImageOf(3));
     EXPECT_EQ(FilesIn(m_folder.Path()), (Names{"kept-2.vlm", "kept-3.vlm", "kept.vlm"}));  // nothing left over
+}
+
+// A backup appears read-only, with the read bits a new file gets, so a save refuses to replace
+// it as it refuses any read-only file.
+TEST_F(RadioBackupsTest, ABackupIsReadOnlySoNoSaveReplacesIt)
+{
+    for (const auto& [mask, expectedMode] : {std::pair{022, 0444}, std::pair{077, 0400}}) {
+        const mode_t maskBefore = ::umask(static_cast<mode_t>(mask));
+        RadioBackups backups(Folder().string(), FixedLocalTime);
+        const RadioBackups::Outcome outcome = backups.Keep(ImageOf(10), kProductType62A, BackupKind::Upload);
+        ::umask(maskBefore);
+        ASSERT_TRUE(outcome.result.Ok());
+
+        struct stat status {};
+        ASSERT_EQ(::stat(outcome.path.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, static_cast<mode_t>(expectedMode)) << std::oct << mask;
+        EXPECT_EQ(WriteImageFile(outcome.path, ImageOf(11)).status, ImageFileStatus::ReadOnly);
+        EXPECT_EQ(ReadImage(outcome.path), ImageOf(10));
+    }
 }
 
 // Two transfers in the same second: the second backup takes a name of its own.

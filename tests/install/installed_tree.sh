@@ -38,4 +38,26 @@ wait "$velmor_pid" 2>/dev/null
 [ -f "$data_home/Velmor/Velmor.ini" ] || fail "no Velmor.ini in the data folder: $(cat "$work/velmor.log")"
 check_file_list "$prefix" "$list"
 
+# An install without the desktop program (-DVELMOR_BUILD_GUI=OFF) has no desktop entry: its
+# command-line tool still keeps the backups of an upload in the user's data folder, even when the
+# programs' folder could be written, and nothing beside itself.
+rm "$prefix/share/applications/org.velmor.Velmor.desktop"
+"$prefix/bin/velmor-cli" default --product 62A -o "$work/radio-62a.vlm" || fail "velmor-cli default failed"
+"$prefix/bin/velmor-radio-sim" --image "$work/radio-62a.vlm" --in-clone-mode --time-limit-s 30 >"$work/sim.txt" 2>/dev/null &
+sim_pid=$!
+for _ in $(seq 50); do
+  [ -s "$work/sim.txt" ] && break
+  sleep 0.1
+done
+cli_data_home="$work/cli-data-home"
+env -u VELMOR_HOME HOME="$work/home" XDG_DATA_HOME="$cli_data_home" \
+  "$prefix/bin/velmor-cli" upload --port "$(head -n 1 "$work/sim.txt")" -o "$work/copy.vlm" >"$work/upload.log" 2>&1 ||
+  fail "velmor-cli upload failed: $(cat "$work/upload.log")"
+kill "$sim_pid" 2>/dev/null
+wait "$sim_pid" 2>/dev/null
+compgen -G "$cli_data_home/Velmor/backups/*_upload.vlm" >/dev/null ||
+  fail "no backup of the upload in the data folder: $(cat "$work/upload.log")"
+[ "$(ls -A "$prefix/bin")" = "$(printf '%s\n' velmor velmor-cli velmor-radio-sim)" ] ||
+  fail "the programs' folder holds more than the programs: $(ls -A "$prefix/bin")"
+
 finish

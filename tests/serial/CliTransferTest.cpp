@@ -150,6 +150,14 @@ TEST_F(CliTransferTest, AnUploadKeepsABackupInTheProgramFolder)
     EXPECT_TRUE(EndsWith(backup, "_SV62B_upload.vlm")) << backup;
     EXPECT_EQ(ReadImage(backup), radioImage);
     EXPECT_EQ(Backups(BackupFolder()).size(), 1u);
+
+    // The backup is read-only: an upload told to write over it refuses before the transfer.
+    const fs::perms writeBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    EXPECT_EQ(fs::status(backup).permissions() & writeBits, fs::perms::none);
+    const ProgramRun over = Run({"upload", "--port", radio.TerminalPath(), "-o", backup});
+    EXPECT_EQ(over.exitCode, 1);
+    EXPECT_TRUE(Contains(over.err, "is read-only")) << over.err;
+    EXPECT_EQ(ReadImage(backup), radioImage);
 }
 
 TEST_F(CliTransferTest, BackupOptionsChooseTheFolderOrNone)
