@@ -29,7 +29,7 @@ void CMainFrame::OnFileCompareWith()
     HImageModel& model = m_context.model;
     // The shown view stores its edits and shows them again: the user stays where they were.
     ShowItem(m_treeView ? m_treeView->SelectedItemId() : NavItem::General);
-    const QString path = document.ChooseSettingsFile(document.BackupDirectory());
+    const QString path = document.ChooseSettingsFile(tr("Compare With"), document.BackupDirectory());
     if (path.isEmpty())
         return;
     RadioImage other{};

@@ -112,8 +112,9 @@ void CMainFrame::OnFilePrintPreview()
 void CMainFrame::OnFileExportPdf()
 {
     StoreEditsBeforePrint();
-    const QString path = m_context.ui.AskSaveFileName(
-        {ProposedPdfPath(m_context.state.currentFileName), QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")});
+    const QString path = m_context.ui.AskSaveFileName({tr("Export as PDF"),
+                                                       ProposedPdfPath(m_context.state.currentFileName),
+                                                       QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")});
     if (path.isEmpty()) {
         return;
     }

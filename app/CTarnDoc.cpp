@@ -54,8 +54,12 @@ bool CTarnDoc::OnOpenDocument(const QString& path)
         break;
     }
     LoadFromFile(path);
-    m_pathName = path;
-    m_recentFiles.Add(path);
+    if (m_state.currentFileName == path) {
+        m_pathName = path;
+        m_recentFiles.Add(path);
+    } else {
+        m_pathName.clear();
+    }
     UpdateAllViews();
     return true;
 }
@@ -108,11 +112,15 @@ void CTarnDoc::InitializeImage(int productType)
             m_state.currentFileName = QString::fromLatin1(kNoFileName);
         }
     } else {
-        fileLoaded = HasReadableContent(m_state.currentFileName);
+        // Read whatever it holds: a file that gives no whole image says so.
+        fileLoaded = true;
     }
 
     if (fileLoaded) {
         fileLoaded = ReadSettingsFile(m_state.currentFileName, m_model.Image());
+        if (!fileLoaded) {
+            ForgetUnreadFile(productType);
+        }
         m_model.DecodeAllParams();
     }
     SetTitle();
@@ -129,6 +137,14 @@ void CTarnDoc::InitializeImage(int productType)
     if (m_host) {
         m_host->OnDocumentReplaced();
     }
+}
+
+// The document is not bound to a file that gave no whole image, so that no Save can write over it:
+// it starts afresh from the built-in image, under no name.
+void CTarnDoc::ForgetUnreadFile(int productType)
+{
+    m_model.CopyDefaultImage(productType);
+    m_state.currentFileName = QString::fromLatin1(kNoFileName);
 }
 
 // Only the low byte of the product number is ever corrected, and only in memory.
@@ -231,6 +247,13 @@ QString CTarnDoc::SettingsFileName() const
 QString CTarnDoc::BackupDirectory() const
 {
     return QFile::decodeName(BackupFolder(LocalPath(m_folders.program)).c_str());
+}
+
+bool CTarnDoc::IsBackup(const QString& path) const
+{
+    const QFileInfo file(path);
+    const QString backups = QFileInfo(BackupDirectory()).canonicalFilePath();
+    return file.isAbsolute() && !backups.isEmpty() && QFileInfo(file.absolutePath()).canonicalFilePath() == backups;
 }
 
 bool CTarnDoc::IsUploadPseudoName(const QString& name) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "RadioImage.h"
@@ -18,7 +19,12 @@ inline constexpr const char* kNoFileName = "<none>";
 //
 // There is no record of unsaved changes: New, Open of another file, a product type switch and
 // closing the main window always ask whether to save.
+//
+// A document is never bound to a file that did not give it a whole image, and never saved over a
+// backup of the radio's settings: both keep the file as it is.
 class CTarnDoc {
+    Q_DECLARE_TR_FUNCTIONS(CTarnDoc)
+
 public:
     struct Folders {
         QString program;  // holds the default settings files
@@ -32,7 +38,8 @@ public:
     // The first document at start-up.
     bool OnNewDocument();
     // Loads a settings file as the framework does for a file named on the command line, a recent
-    // file or an Open: false (with a message) when the file cannot be opened.
+    // file or an Open: false (with a message) when the file cannot be opened. A file that opens but
+    // cannot be read whole leaves a new document under no name (with a message).
     bool OnOpenDocument(const QString& path);
 
     // Commands.
@@ -41,7 +48,8 @@ public:
     // Open with its file dialog in the backups folder.
     void OnFileOpenBackup();
     void OnOpenRecentFile(const QString& path);
-    // Save and Save As: true when the file was written.
+    // Save and Save As: true when the file was written. A document whose file is a backup is
+    // saved through Save As, which refuses a backup as it refuses a read-only file.
     bool OnFileSave();
     bool OnFileSaveAs();
     void OnProductType(int commandId);
@@ -69,17 +77,22 @@ public:
     // made when missing.
     QString BackupDirectory() const;
 
-    // The file dialog of Open in the directory, and Open's checks of the chosen file with their
-    // messages: the path of a usable settings file, or empty.
-    QString ChooseSettingsFile(const QString& directory);
+    // The file dialog of Open with the title of the command that asks, in the directory, and
+    // Open's checks of the chosen file with their messages: the path of a usable settings file, or
+    // empty.
+    QString ChooseSettingsFile(const QString& title, const QString& directory);
 
     // The product type that a product type command selects.
     static int ProductTypeOfCommand(int commandId);
 
 private:
     void StartNewDocument(const QString& name, int productType);
-    void OpenFileFrom(const QString& directory);
+    void OpenFileFrom(const QString& title, const QString& directory);
     void LoadFromFile(const QString& path);
+    void ForgetUnreadFile(int productType);
+    bool SaveUnderCurrentName();
+    // Whether the file lies in the backups folder.
+    bool IsBackup(const QString& path) const;
     void CheckProductNumber();
     bool IsUploadPseudoName(const QString& name) const;
     QString DefaultFilePath(int productType) const;

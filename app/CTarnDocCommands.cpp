@@ -1,6 +1,8 @@
 // The document's commands: New, Open, Open Backup, Save, Save As and the product type switch.
 #include "CTarnDoc.h"
 
+#include <QFileInfo>
+
 #include "AppState.h"
 #include "CommandIds.h"
 #include "HLogPrint.h"
@@ -20,9 +22,9 @@ constexpr MessageStyle kStopBox{MessageButtons::Ok, MessageIcon::Stop};
 // Framework message number of the command that Save As sends to the main window.
 constexpr int kCommandMessage = 273;
 
-FileDialogRequest SettingsFileDialog(const QString& directory)
+FileDialogRequest SettingsFileDialog(const QString& title, const QString& directory)
 {
-    return {directory, QStringLiteral("Velmor Files(*.VLM *.vlm)"), QStringLiteral("VLM")};
+    return {title, directory, QStringLiteral("Velmor Files(*.VLM *.vlm)"), QStringLiteral("VLM")};
 }
 
 }  // namespace
@@ -36,18 +38,18 @@ void CTarnDoc::OnFileNew()
 
 void CTarnDoc::OnFileOpen()
 {
-    OpenFileFrom(m_folders.program);
+    OpenFileFrom(tr("Open"), m_folders.program);
 }
 
 void CTarnDoc::OnFileOpenBackup()
 {
-    OpenFileFrom(BackupDirectory());
+    OpenFileFrom(tr("Open Backup"), BackupDirectory());
 }
 
-void CTarnDoc::OpenFileFrom(const QString& directory)
+void CTarnDoc::OpenFileFrom(const QString& title, const QString& directory)
 {
     ShowItem(NavItem::General);
-    const QString path = ChooseSettingsFile(directory);
+    const QString path = ChooseSettingsFile(title, directory);
     if (path.isEmpty()) {
         return;
     }
@@ -60,9 +62,9 @@ void CTarnDoc::OpenFileFrom(const QString& directory)
     }
 }
 
-QString CTarnDoc::ChooseSettingsFile(const QString& directory)
+QString CTarnDoc::ChooseSettingsFile(const QString& title, const QString& directory)
 {
-    const QString path = m_ui.AskOpenFileName(SettingsFileDialog(directory));
+    const QString path = m_ui.AskOpenFileName(SettingsFileDialog(title, directory));
     if (path.isEmpty()) {
         return {};
     }
@@ -91,6 +93,15 @@ void CTarnDoc::OnOpenRecentFile(const QString& path)
 
 bool CTarnDoc::OnFileSave()
 {
+    // A backup keeps the radio's settings as they were: its document is saved under a new name.
+    if (IsBackup(m_state.currentFileName)) {
+        return OnFileSaveAs();
+    }
+    return SaveUnderCurrentName();
+}
+
+bool CTarnDoc::SaveUnderCurrentName()
+{
     ShowItem(NavItem::General);
     const QString& name = m_state.currentFileName;
     if (!CheckWritable(name)) {
@@ -115,13 +126,18 @@ bool CTarnDoc::OnFileSave()
 bool CTarnDoc::OnFileSaveAs()
 {
     ShowItem(NavItem::General);
-    const QString path = m_ui.AskSaveFileName(SettingsFileDialog(m_folders.program));
+    const QString path = m_ui.AskSaveFileName(SettingsFileDialog(tr("Save As"), m_folders.program));
     if (path.isEmpty()) {
+        return false;
+    }
+    // Refused as a read-only file is, also when it was made writable since; the document keeps its name.
+    if (IsBackup(path) && QFileInfo::exists(path)) {
+        TarnMessageBox(m_ui, StringId::ReadOnlyFile, kStopBox, path);
         return false;
     }
     m_state.currentFileName = path;
     HLOG(4, "[%s]%03d", "SendMessage", kCommandMessage);
-    return OnFileSave();
+    return SaveUnderCurrentName();
 }
 
 void CTarnDoc::OnProductType(int commandId)

@@ -17,6 +17,7 @@ struct MessageStyle {
 
 // A file dialog for settings files. The filter text is in Qt's form ("Name (*.a *.b)").
 struct FileDialogRequest {
+    QString title;      // the command that asks, such as "Compare With"
     QString directory;  // where the dialog opens
     QString filter;
     QString defaultSuffix;  // appended when the typed name has no extension

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "ImageMap.h"
 #include "NavItems.h"
 #include "ProgramFixture.h"
+#include "RadioBackups.h"
 #include "dialogs/HCompareDialog.h"
 
 namespace {
@@ -101,6 +103,7 @@ private slots:
                  "This document: " + f->state.currentFileName + "\nOther file: " + file +
                      "\nUSA 16 · TX Power: Low → Normal\n");
         QVERIFY(f->ui.messages.isEmpty());
+        QCOMPARE(f->ui.fileRequests.last().title, QStringLiteral("Compare With"));
         QCOMPARE(f->ui.fileRequests.last().directory, QDir(f->home.path()).filePath("backups"));
     }
 
@@ -175,8 +178,32 @@ private slots:
     {
         f->frame->Action(CommandId::FileOpenBackup)->trigger();
         QCOMPARE(f->ui.fileRequests.size(), 1);
+        QCOMPARE(f->ui.fileRequests.front().title, QStringLiteral("Open Backup"));
         QCOMPARE(f->ui.fileRequests.front().directory, QDir(f->home.path()).filePath("backups"));
         QVERIFY(QDir(f->home.filePath("backups")).exists());
+    }
+
+    // A backup is read-only; Compare With and Open Backup read it all the same.
+    void backupsAreReadAlthoughReadOnly()
+    {
+        f->model.EncodeAllParams();
+        const RadioImage radio = f->model.Image();
+        const std::string backup = RadioBackups(f->document.BackupDirectory().toStdString())
+                                       .Keep(radio, kProductType62A, BackupKind::BeforeDownload)
+                                       .path;
+        const QString path = QString::fromStdString(backup);
+        QVERIFY(!(QFileInfo(path).permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)));
+        f->model.Usa().SetField(20, ChannelField::TxPower, kPowerLow);
+
+        CompareWith(path);
+        QCOMPARE(shown.rows, (QList<QStringList>{{"USA 16 · TX Power", "Low", "Normal"}}));
+
+        f->ui.openFileNames.append(path);
+        f->ui.answers.append(MessageAnswer::No);
+        f->frame->Action(CommandId::FileOpenBackup)->trigger();
+        QCOMPARE(f->state.currentFileName, path);
+        QVERIFY(f->model.Image() == radio);
+        QVERIFY(f->ui.messages.size() == 1);  // the save question
     }
 
     // Only a real file counts as the document's file: not a new document's or an upload's name.

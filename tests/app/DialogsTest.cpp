@@ -1,6 +1,7 @@
 // The product selection and password dialogs, and how the program's dialogs and message boxes fit
 // their titles and texts.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -100,6 +101,23 @@ private slots:
         ui.ShowMessage(QStringLiteral("TimeOut!"), {MessageButtons::Ok, MessageIcon::Stop});
         QVERIFY(titleWidth > 0);
         QVERIFY2(width >= titleWidth, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(titleWidth)));
+    }
+
+    // The file dialogs take the title of the command that asks, not "Open" or "Save As" for all.
+    void fileDialogsAreTitledByTheirCommand()
+    {
+        QtUiServices ui;
+        QStringList titles;
+        const auto lookAtTitle = [&titles](QWidget& dialog) { titles.append(dialog.windowTitle()); };
+        OnNextModal(lookAtTitle);
+        QVERIFY(ui.AskOpenFileName({QStringLiteral("Compare With"), QDir::tempPath(),
+                                    QStringLiteral("Velmor Files(*.VLM *.vlm)"), QStringLiteral("VLM")})
+                    .isEmpty());
+        OnNextModal(lookAtTitle);
+        QVERIFY(ui.AskSaveFileName({QStringLiteral("Export as PDF"), QDir::tempPath(),
+                                    QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")})
+                    .isEmpty());
+        QCOMPARE(titles, (QStringList{"Compare With", "Export as PDF"}));
     }
 
     void fileDialogShowsNamesTypesSizesAndDatesWhole()

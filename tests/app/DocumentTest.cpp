@@ -4,11 +4,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "CommandIds.h"
 #include "DocumentFixture.h"
 #include "NavItems.h"
+#include "RadioBackups.h"
 
 namespace {
 
@@ -213,6 +215,111 @@ private slots:
 
         QVERIFY(f->document.OnOpenDocument(shorter));
         QCOMPARE(f->ui.MessageTexts(), QStringList{"Problem reading from file\r\nFile Name = " + shorter});
+        QCOMPARE(f->host.title, QStringLiteral("<none>"));
+    }
+
+    // However the file came to be read (named on the command line or handed over by a later copy,
+    // both as the framework opens a file; a recent file; the default file of a New), a file that
+    // cannot give a whole image leaves the document under no name with the built-in image, so Save
+    // asks for a name and never writes over it.
+    void aFileThatFailedToLoadIsNeverWrittenOver_data()
+    {
+        QTest::addColumn<QString>("flow");
+        QTest::addColumn<qsizetype>("size");
+        for (const char* flow : {"framework open", "recent file"}) {
+            QTest::addRow("%s, 100 bytes", flow) << QString::fromLatin1(flow) << qsizetype(100);
+            QTest::addRow("%s, empty", flow) << QString::fromLatin1(flow) << qsizetype(0);
+        }
+        // An empty default file counts as none, and is written afresh.
+        QTest::addRow("default file, 100 bytes") << QStringLiteral("default file") << qsizetype(100);
+    }
+
+    void aFileThatFailedToLoadIsNeverWrittenOver()
+    {
+        QFETCH(QString, flow);
+        QFETCH(qsizetype, size);
+        f->document.OnNewDocument();
+        const QString name = flow == "default file" ? QStringLiteral("default62A.vlm") : QStringLiteral("broken.vlm");
+        const QByteArray broken = DocumentFixture::ImageBytes(kProductType62B, 0x000A, size);
+        const QString path = f->WriteFile(name, broken);
+        f->model.Image()[0x3000] ^= 0xFF;
+        f->ui.messages.clear();
+        f->ui.answers = {MessageAnswer::No};  // the save question
+
+        if (flow == "framework open") {
+            QVERIFY(f->document.OnOpenDocument(path));
+        } else if (flow == "recent file") {
+            f->document.OnOpenRecentFile(path);
+        } else {
+            f->document.OnFileNew();
+        }
+
+        QCOMPARE(f->ui.MessageTexts().last(), "Problem reading from file\r\nFile Name = " + path);
+        QCOMPARE(f->state.currentFileName, QStringLiteral("<none>"));
+        QCOMPARE(f->host.title, QStringLiteral("<none>"));
+        QCOMPARE(f->ImageInMemory(), DocumentFixture::ImageBytes(kProductType62A, 0x0009));
+        QVERIFY(!f->recentFiles.Paths().contains(path));
+        QVERIFY(f->document.PathName().isEmpty());
+
+        QVERIFY(!f->document.OnFileSave());  // the save dialog is cancelled
+        QCOMPARE(f->ui.fileRequests.last().title, QStringLiteral("Save As"));
+        QCOMPARE(DocumentFixture::ReadFile(path), broken);
+    }
+
+    // However a backup was opened (Open Backup, Open, a recent file, the command line), Save saves
+    // it only under a new name: the Save As dialog opens in the program folder, never in the
+    // backups folder, and refuses the backup itself as it refuses a read-only file; a backup that
+    // was made writable since is refused all the same.
+    void aBackupIsSavedOnlyUnderANewName_data()
+    {
+        QTest::addColumn<QString>("flow");
+        QTest::addColumn<bool>("madeWritable");
+        for (const char* flow : {"Open Backup", "Open", "recent file", "command line"})
+            QTest::addRow("%s", flow) << QString::fromLatin1(flow) << false;
+        QTest::addRow("Open Backup, made writable") << QStringLiteral("Open Backup") << true;
+    }
+
+    void aBackupIsSavedOnlyUnderANewName()
+    {
+        QFETCH(QString, flow);
+        QFETCH(bool, madeWritable);
+        f->document.OnNewDocument();
+        const QByteArray bytes = DocumentFixture::ImageBytes(kProductType62A, 0x0009);
+        RadioImage image{};
+        std::copy(bytes.begin(), bytes.end(), image.begin());
+        const QString backup = QString::fromStdString(RadioBackups(f->document.BackupDirectory().toStdString())
+                                                          .Keep(image, kProductType62A, BackupKind::Upload)
+                                                          .path);
+        if (madeWritable)
+            QFile::setPermissions(backup, QFileInfo(backup).permissions() | QFile::WriteOwner);
+        f->ui.answers = {MessageAnswer::No};  // the save question
+        if (flow == "Open Backup" || flow == "Open") {
+            f->ui.openFileNames.append(backup);
+            flow == "Open" ? f->document.OnFileOpen() : f->document.OnFileOpenBackup();
+        } else if (flow == "recent file") {
+            f->document.OnOpenRecentFile(backup);
+        } else {
+            QVERIFY(f->document.OnOpenDocument(backup));
+        }
+        QCOMPARE(f->host.title, backup);
+        f->model.Image()[5] = 0x0A;
+        f->ui.messages.clear();
+        f->ui.fileRequests.clear();
+
+        f->ui.saveFileNames = {backup};
+        QVERIFY(!f->document.OnFileSave());
+        QCOMPARE(f->ui.fileRequests.size(), 1);
+        QCOMPARE(f->ui.fileRequests.front().title, QStringLiteral("Save As"));
+        QCOMPARE(f->ui.fileRequests.front().directory, f->home.path());
+        QCOMPARE(f->ui.MessageTexts(), QStringList{"The File's attribute is Read_Only.\r\nFile Name = " + backup});
+        QCOMPARE(f->state.currentFileName, backup);
+
+        const QString copy = f->PathOf("from-backup.vlm");
+        f->ui.saveFileNames = {copy};
+        QVERIFY(f->document.OnFileSave());
+        QCOMPARE(f->host.title, copy);
+        QCOMPARE(ProductNumberOnDisk(copy), 0x000A);
+        QCOMPARE(DocumentFixture::ReadFile(backup), bytes);
     }
 
     void savingToAReadOnlyFileIsRefused()
