@@ -3,6 +3,16 @@
 #include "Strings.h"
 #include "UiServices.h"
 
+namespace {
+
+// What the system said went wrong, as a line of its own under the message; none when it said nothing.
+QString ReasonLine(int systemError)
+{
+    return systemError == 0 ? QString() : QLatin1Char('\n') + qt_error_string(systemError);
+}
+
+}  // namespace
+
 bool TellFileWriteResult(UiServices& ui, const ImageFileResult& result, const QString& shownName)
 {
     constexpr MessageStyle kStopBox{MessageButtons::Ok, MessageIcon::Stop};
@@ -17,7 +27,7 @@ bool TellFileWriteResult(UiServices& ui, const ImageFileResult& result, const QS
         TarnMessageBox(ui, StringId::ProblemCreatingFile, kStopBox, shownName);
         return false;
     default:
-        TarnMessageBox(ui, StringId::ProblemWritingFile, kStopBox);
+        ui.ShowMessage(LoadTarnString(StringId::ProblemWritingFile) + ReasonLine(result.systemError), kStopBox);
         return false;
     }
 }

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "CMainFrame.h"
 #include "CTarnApp.h"
 #include "CTarnDoc.h"
 #include "DocumentFixture.h"
@@ -82,6 +83,27 @@ private slots:
         qunsetenv("VELMOR_HOME");
     }
 
+    // Started with a file that ends before a whole image: the message, then a new document that
+    // no Save can write over the file with.
+    void aShortFileOnTheCommandLineStartsANewDocument()
+    {
+        const QString path = f->WriteFile("short.vlm", QByteArray(100, '\x42'));
+        qputenv("VELMOR_HOME", f->home.filePath("program").toLocal8Bit());
+        HImageModel model;
+        RecordingUiServices ui;
+        CTarnApp app(model, &ui);
+
+        QVERIFY(app.InitInstance({path}));
+
+        QCOMPARE(ui.MessageTexts(), QStringList{"Problem reading from file\r\nFile Name = " + path});
+        QCOMPARE(app.Document()->SettingsFileName(), QString());
+        QVERIFY(app.MainFrame()->windowTitle().startsWith(QStringLiteral("<none>")));
+        QVERIFY(!app.Document()->OnFileSave());  // asks for a name, and the dialog is cancelled
+        QCOMPARE(DocumentFixture::ReadFile(path), QByteArray(100, '\x42'));
+        app.ExitInstance(0);
+        qunsetenv("VELMOR_HOME");
+    }
+
     void savingOverAFifoIsRefusedAndLeavesIt()
     {
         const QString fifo = MakeFifo("radio.vlm");
@@ -111,7 +133,7 @@ private slots:
         }
 
         QVERIFY(!saved);
-        QCOMPARE(f->ui.MessageTexts(), QStringList{"Problem writing to file"});
+        QCOMPARE(f->ui.MessageTexts(), QStringList{"Problem writing to file\nFile too large"});
         QCOMPARE(DocumentFixture::ReadFile(path), original);
         QStringList files = QDir(f->home.path()).entryList(QDir::Files | QDir::Hidden);
         files.removeOne(QStringLiteral("Velmor.ini"));

@@ -1,6 +1,7 @@
 // The settings report from the program: Print, Print Preview and Export as PDF, from whichever
 // editing view is showing.
 #include "CommandIds.h"
+#include "FileSizeLimit.h"
 #include "HChoiceCombo.h"
 #include "HSwitchSplitter.h"
 #include "NavItems.h"
@@ -203,6 +204,7 @@ void ReportPrintTest::exportStoresTheViewsEditsFirst()
     m_program->frame->Action(CommandId::FileExportPdf)->trigger();
 
     QCOMPARE(m_program->ui.fileRequests.size(), 1);
+    QCOMPARE(m_program->ui.fileRequests.front().title, QStringLiteral("Export as PDF"));
     QCOMPARE(m_program->ui.fileRequests.front().filter, QStringLiteral("PDF files (*.pdf)"));
     QVERIFY(m_program->ui.fileRequests.front().directory.endsWith(QStringLiteral("/report.pdf")));
     QCOMPARE(m_program->ui.MessageTexts(), QStringList());
@@ -211,6 +213,7 @@ void ReportPrintTest::exportStoresTheViewsEditsFirst()
     QVERIFY(std::find(pages[0].begin(), pages[0].end(), "     SCAN Resume Time         : 3 secs") != pages[0].end());
 }
 
+// No file can be made in a missing folder; on a full disk the message says why under its first line.
 void ReportPrintTest::exportThatCannotWriteSaysSo()
 {
     ActivateEditingView();
@@ -218,6 +221,16 @@ void ReportPrintTest::exportThatCannotWriteSaysSo()
     m_program->ui.saveFileNames = {path};
     m_program->frame->Action(CommandId::FileExportPdf)->trigger();
     QCOMPARE(m_program->ui.MessageTexts(), QStringList{"Problem opening file\r\n" + path});
+
+    m_program->ui.messages.clear();
+    m_program->ui.saveFileNames = {m_program->PathOf("report.pdf")};
+    {
+        const FileSizeLimit diskFull(1024);
+        m_program->frame->Action(CommandId::FileExportPdf)->trigger();
+    }
+    QCOMPARE(m_program->ui.MessageTexts(), QStringList{"Problem writing to file\nFile too large"});
+    QCOMPARE(m_program->ui.messages.front().style.icon, MessageIcon::Stop);
+    QVERIFY(!QFileInfo::exists(m_program->PathOf("report.pdf")));
 }
 
 QTEST_MAIN(ReportPrintTest)
