@@ -1,5 +1,6 @@
 #include "CMainFrame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -46,6 +47,7 @@ CMainFrame::CMainFrame(const FrameContext& context, QWidget* parent)
     PlaceWindow();
     UpdateCaption();
     OnDocumentReplaced();
+    qApp->installEventFilter(this);
 }
 
 CMainFrame::~CMainFrame()

@@ -98,6 +98,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // Stores an edit not yet stored before the next input reaches the window (CMainFrameUndo.cpp).
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

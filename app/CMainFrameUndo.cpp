@@ -19,6 +19,26 @@
 #include "ImageModel.h"
 #include "views/RightHandView.h"
 
+namespace {
+
+// The events by which the user makes an edit.
+bool IsUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
 void CMainFrame::OnDocumentReplaced()
 {
     m_pendingEdit.reset();
@@ -51,6 +71,21 @@ void CMainFrame::OnSettingEdited(const RightHandView& view, const QWidget* contr
             StoreShownView(false);
         }
     });
+}
+
+// The store of an edit may wait for the event that made it to end, but no longer than the next
+// input: events can come in one go without the store's turn in between, and the next may make the
+// next edit (the press of a click commits the edit box it takes the focus from, its release ticks
+// the box it lands on). Each edit is then a step of its own.
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_pendingEdit && IsUserInput(event->type())) {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        if (widget && widget->window() == this && !IsEditingBlocked()) {
+            StoreShownView(false);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::StoreShownView(bool leaving)

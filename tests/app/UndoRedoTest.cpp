@@ -76,6 +76,7 @@ private slots:
     void stepsAreTakenBackAndDoneAgainInOrderByKeyboard();
     void editsThatChangeNothingAddNoStep();
     void editsOfOneControlInARowAreOneStep();
+    void editsOfTwoControlsInOneGoAreTwoSteps();
     void anEditNotYetStoredIsTheOneTakenBack();
     void replacingTheDocumentClearsTheHistory_data();
     void replacingTheDocumentClearsTheHistory();
@@ -288,6 +289,33 @@ void UndoRedoTest::editsOfOneControlInARowAreOneStep()
     Undo()->trigger();
     QVERIFY(Model().Image() == start);
     QCOMPARE(list->currentText(), QStringLiteral("1  secs"));
+}
+
+// Typing in the code box without Enter, then a click on a group's box: the press takes the focus
+// and commits the code, the release ticks the box, with no turn of the event loop in between. Each
+// control's change is a step of its own.
+void UndoRedoTest::editsOfTwoControlsInOneGoAreTwoSteps()
+{
+    const RadioImage start = Model().EncodedImage();
+    m_program->ClickItem(NavItem::AtisSetup);
+    auto* code = qobject_cast<HValueEdit*>(Control(ViewKind::ATIS, 5601));
+    auto* canada = qobject_cast<QCheckBox*>(Control(ViewKind::ATIS, 5599));
+    code->setFocus();
+    QTest::keyClick(code, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(code, QStringLiteral("12345"));
+    ClickBox(canada);
+    QCOMPARE(QApplication::focusWidget(), canada);
+    m_program->ClickItem(NavItem::General);
+
+    QCOMPARE(Frame().EditHistory().UndoCount(), std::size_t(2));
+    QCOMPARE(Undo()->text(), QStringLiteral("&Undo CAN of Usable ATIS CH Group"));
+    Undo()->trigger();
+    QVERIFY(!canada->isChecked());
+    QCOMPARE(code->text(), QStringLiteral("1234500000"));
+    QCOMPARE(Undo()->text(), QStringLiteral("&Undo ATIS Code"));
+    Undo()->trigger();
+    QCOMPARE(code->text(), QStringLiteral("0000000000"));
+    QVERIFY(Model().Image() == start);
 }
 
 // Undo right after an edit that no store has taken yet (the list changed, the view still shown)
