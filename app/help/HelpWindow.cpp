@@ -91,10 +91,18 @@ HelpWindow::HelpWindow(QWidget* parent)
     const auto openContentsItem = [this](const QListWidgetItem* item) { OpenPage(item->data(kFileRole).toString()); };
     connect(m_contents, &QListWidget::itemActivated, this, openContentsItem);
     connect(m_contents, &QListWidget::itemClicked, this, openContentsItem);
-    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, [this] {
-        m_tabs->setCurrentIndex(1);
-        m_searchField->setFocus(Qt::ShortcutFocusReason);
+    // The search tab is for typing: however it is opened, the words go into the search box.
+    const auto focusSearchField = [this] {
+        m_searchField->setFocus(Qt::OtherFocusReason);
         m_searchField->selectAll();
+    };
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this, focusSearchField](int index) {
+        if (index == m_tabs->indexOf(m_searchField->parentWidget()))
+            focusSearchField();
+    });
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, [this, focusSearchField] {
+        m_tabs->setCurrentWidget(m_searchField->parentWidget());
+        focusSearchField();
     });
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
 }

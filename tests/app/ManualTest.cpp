@@ -9,6 +9,7 @@
 #include "help/HelpWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -16,9 +17,13 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -215,6 +220,33 @@ private slots:
         window.BackAction()->trigger();
         QCOMPARE(window.Browser()->source().fileName(), QStringLiteral("channel.html"));
         QVERIFY(window.ForwardAction()->isEnabled());
+    }
+
+    // However the search tab is opened (a click on it, its letter, Ctrl+F), the typing goes into
+    // the search box at once.
+    void theSearchTabTakesTheTypingAtOnce()
+    {
+        HelpWindow window;
+        QVERIFY(window.ShowHelpPage(ManualPageUrl(QStringLiteral("index.html"))));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* tabs = window.findChild<QTabWidget*>();
+        QTabBar* tabBar = tabs->tabBar();
+        const std::function<void()> openings[] = {
+            [&] { QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(1).center()); },
+            [&] { QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier); },
+            [&] { QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier); },
+        };
+        for (const auto& open : openings) {
+            tabs->setCurrentIndex(0);
+            window.Browser()->setFocus();
+
+            open();
+
+            QCOMPARE(tabs->currentIndex(), 1);
+            QCOMPARE(QApplication::focusWidget(), window.SearchField());
+        }
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("dialout"));
+        QCOMPARE(window.SearchField()->text(), QStringLiteral("dialout"));
     }
 };
 
