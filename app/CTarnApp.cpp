@@ -62,7 +62,7 @@ bool CTarnApp::InitInstance(const QStringList& arguments)
     m_programDirectory = ProgramDirectory();
     const QString executableName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     m_instance = std::make_unique<SingleInstance>(SingleInstance::KeyFor(executableName, m_programDirectory));
-    if (!m_instance->Claim(file)) {
+    if (!ClaimInstance(file)) {
         return false;
     }
 
@@ -106,6 +106,38 @@ bool CTarnApp::InitInstance(const QStringList& arguments)
         [this](const QString& path) { m_document->OnOpenRecentFile(path); });
     QObject::connect(m_instance.get(), &SingleInstance::FileHandedOver, m_handedFiles.get(), &HandedFileOpener::Add);
     m_instance->Listen(m_frame.get());
+    return true;
+}
+
+// A later copy ends once the running one took its request; a file it could not hand over is never
+// dropped without a word.
+bool CTarnApp::ClaimInstance(const QString& file)
+{
+    constexpr MessageStyle kWarning{MessageButtons::Ok, MessageIcon::Exclamation};
+    switch (m_instance->Claim(file)) {
+    case SingleInstance::Outcome::First:
+        break;
+    case SingleInstance::Outcome::HandedOver:
+        m_failedStartExitCode = 0;
+        return false;
+    case SingleInstance::Outcome::NotHandedOver:
+        if (file.isEmpty()) {
+            m_failedStartExitCode = 0;
+        } else {
+            m_ui.ShowMessage(tr("Velmor is running already but did not answer, so it did not open\n%1\nOpen the "
+                                "file there with File > Open.")
+                                 .arg(file),
+                             kWarning);
+        }
+        return false;
+    }
+    if (!m_instance->UnguardedReason().isEmpty()) {
+        HLOG(2, "Running unguarded: %s", qPrintable(m_instance->UnguardedReason()));
+        m_ui.ShowMessage(tr("Velmor runs unguarded: a copy of it started later does not find this one, so two "
+                            "may run at once.\n%1")
+                             .arg(m_instance->UnguardedReason()),
+                         kWarning);
+    }
     return true;
 }
 

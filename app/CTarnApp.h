@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,8 @@ QString FileNamedOnCommandLine(const QStringList& arguments);
 // The application: start-up (single instance, settings, maintenance mode, the document and the
 // main window) and exit.
 class CTarnApp {
+    Q_DECLARE_TR_FUNCTIONS(CTarnApp)
+
 public:
     // The UI services default to Qt dialogs; tests pass their own.
     explicit CTarnApp(HImageModel& model, UiServices* ui = nullptr);
@@ -36,12 +39,15 @@ public:
 
     // The start-up sequence; false ends the program at once. The arguments exclude the program.
     bool InitInstance(const QStringList& arguments);
+    // The exit code of a start that InitInstance ended: 0 when the running copy took over, else 1.
+    int FailedStartExitCode() const { return m_failedStartExitCode; }
     int ExitInstance(int exitCode);
 
     CMainFrame* MainFrame() const { return m_frame.get(); }
     CTarnDoc* Document() const { return m_document.get(); }
 
 private:
+    bool ClaimInstance(const QString& file);
     void ReadSettings();
     void AskMaintenancePassword();
     bool ProcessCommandLine(const QString& file);
@@ -60,4 +66,5 @@ private:
     TarnSettings m_settings;
     AppState m_state;
     QString m_startUpDirectory;
+    int m_failedStartExitCode = 1;
 };

@@ -8,21 +8,30 @@
 #include <optional>
 
 class QLocalServer;
+class QLocalSocket;
 class QWidget;
 
 // Makes sure only one copy of the program runs per program directory. The first copy holds a lock
 // file; once its main window is shown it also listens on a local socket, which is the mark a later
 // copy looks for. A later copy asks the first one, through that socket, to restore its window if
-// minimised and bring it forward, and hands it the file it was started with; then it ends. If the
-// first copy is still starting (not yet listening), the later copy just ends.
+// minimised and bring it forward, and hands it the file it was started with; then it ends. A first
+// copy that is still starting (not yet listening) is waited for a moment.
 //
-// Both live in the user's runtime folder (XDG_RUNTIME_DIR, or the private folder the toolkit makes
-// under the temporary folder when that is unset), which no other user may enter: in a shared
-// folder another user could plant a lock that ends the program at every start.
+// Both live in the user's runtime folder (XDG_RUNTIME_DIR, or the folder runtime-USER that the
+// toolkit makes under the temporary folder when that is unset), which must belong to the user and be
+// closed to everyone else (mode 0700): in a shared folder another user could plant a lock that ends
+// the program at every start, or hand it files. Without such a folder, or when the socket's path
+// there is longer than a local socket's may be, the program runs unguarded: every copy runs.
 class SingleInstance : public QObject {
     Q_OBJECT
 
 public:
+    enum class Outcome {
+        First,          // this copy runs (the first one, or one that runs unguarded)
+        HandedOver,     // the first copy was asked to come forward, and to open the file
+        NotHandedOver,  // a first copy holds the lock but took no request within the wait
+    };
+
     // The key names the lock and the socket; see KeyFor.
     explicit SingleInstance(const QString& key, QObject* parent = nullptr);
     ~SingleInstance() override;
@@ -30,10 +39,12 @@ public:
     // The key for an executable name and a program directory.
     static QString KeyFor(const QString& executableName, const QString& programDirectory);
 
-    // True for the first copy. A later copy asks the first one to come forward, and to open `file`
-    // (an absolute path) when one is named, and gets false. Without a private folder the program
-    // runs unguarded rather than not at all: true.
-    bool Claim(const QString& file = {});
+    // Whether this copy runs, or a first copy was asked to come forward and to open `file` (an
+    // absolute path) when one is named.
+    Outcome Claim(const QString& file = {});
+
+    // Why the program runs unguarded, for the user; empty when it is guarded.
+    const QString& UnguardedReason() const { return m_unguardedReason; }
 
     // Sets the mark: from now on later copies bring this window forward.
     bool Listen(QWidget* window);
@@ -47,10 +58,13 @@ signals:
     void FileHandedOver(const QString& path);
 
 private:
+    bool HandOver(const QString& file) const;
+    void TakeRequests(QLocalSocket* socket);
     void TakeRequest(const QByteArray& line);
     void BringForward();
 
-    QString m_socketPath;  // empty without a private folder
+    QString m_socketPath;  // empty when unguarded
+    QString m_unguardedReason;
     std::optional<QLockFile> m_lock;
     QLocalServer* m_server = nullptr;
     QPointer<QWidget> m_window;

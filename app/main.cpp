@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
 
     CTarnApp app(TheImageModel());
     if (!app.InitInstance(QApplication::arguments().mid(1))) {
-        return app.ExitInstance(0);
+        return app.ExitInstance(app.FailedStartExitCode());
     }
     return app.ExitInstance(QApplication::exec());
 }

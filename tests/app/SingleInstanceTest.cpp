@@ -1,15 +1,20 @@
 // Two real copies of a program: the second brings the first forward and ends. The test program
-// starts itself as those copies (the role is passed in the environment).
+// starts itself as those copies (the role is passed in the environment). And what the first copy
+// takes, and where the two find each other.
 #include <QApplication>
 #include <QDir>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
 #include <cstdio>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "CopyOutput.h"
 #include "SingleInstance.h"
@@ -30,7 +35,7 @@ void Say(const QByteArray& line)
 // It reports each time it is brought forward, starts listening on "listen", and ends on "quit".
 int RunFirstCopy(SingleInstance& instance, bool listening)
 {
-    if (!instance.Claim()) {
+    if (instance.Claim() != SingleInstance::Outcome::First) {
         Say("not first");
         return 1;
     }
@@ -65,11 +70,45 @@ int RunCopy(const QByteArray& role)
 {
     SingleInstance instance(qEnvironmentVariable(kKeyVariable));
     if (role == "second") {
-        Say(instance.Claim(qEnvironmentVariable(kFileVariable)) ? "first" : "second");
+        switch (instance.Claim(qEnvironmentVariable(kFileVariable))) {
+        case SingleInstance::Outcome::First:
+            Say("first");
+            break;
+        case SingleInstance::Outcome::HandedOver:
+            Say("handed over");
+            break;
+        case SingleInstance::Outcome::NotHandedOver:
+            Say("not handed over");
+            break;
+        }
         return 0;
     }
     return RunFirstCopy(instance, role == "first");
 }
+
+// Sets an environment variable (or unsets it, for a null value) while it lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value) : m_name(name), m_before(qgetenv(name)) { Set(value); }
+    ~ScopedVariable() { Set(m_before); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    void Set(const QByteArray& value)
+    {
+        if (value.isNull()) {
+            qunsetenv(m_name);
+        } else {
+            qputenv(m_name, value);
+        }
+    }
+
+    const char* m_name;
+    QByteArray m_before;
+};
+
+constexpr QFile::Permissions kPrivateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
 }  // namespace
 
@@ -120,7 +159,7 @@ private slots:
         Start(first, "first");
         QCOMPARE(NextLine(first), QByteArray("ready"));
 
-        QCOMPARE(RunSecondCopy(), QByteArray("second"));
+        QCOMPARE(RunSecondCopy(), QByteArray("handed over"));
 
         QCOMPARE(NextLine(first), QByteArray("forward minimized=0"));
         Quit(first);
@@ -136,7 +175,7 @@ private slots:
         QCOMPARE(NextLine(first), QByteArray("ready"));
         const QString file = QStringLiteral("/media/card/from the desktop 100% Kühn\nA.vlm");
 
-        QCOMPARE(RunSecondCopy(file), QByteArray("second"));
+        QCOMPARE(RunSecondCopy(file), QByteArray("handed over"));
 
         QCOMPARE(NextLine(first), QByteArray("forward minimized=0"));
         QCOMPARE(NextLine(first), "open " + file.toUtf8().toHex());
@@ -144,45 +183,119 @@ private slots:
         QCOMPARE(NextLine(first), QByteArray("forwards=1"));
     }
 
-    void secondCopyEndsQuietlyWhileTheFirstIsStarting()
+    // A first copy that does not listen within the wait is not reached; one that starts
+    // listening within it takes the request.
+    void secondCopyWaitsAMomentForAFirstCopyThatIsStarting()
     {
         QProcess first;
         Start(first, "starting");
         QCOMPARE(NextLine(first), QByteArray("ready"));
 
-        QCOMPARE(RunSecondCopy(), QByteArray("second"));
+        QCOMPARE(RunSecondCopy(QStringLiteral("/tmp/a.vlm")), QByteArray("not handed over"));
 
+        QProcess second;
+        Start(second, "second", QStringLiteral("/tmp/b.vlm"));
+        QTest::qWait(500);
         first.write("listen\n");
         QCOMPARE(NextLine(first), QByteArray("listening"));
+        QVERIFY(second.waitForFinished(30000));
+        QCOMPARE(second.readAllStandardOutput().trimmed(), QByteArray("handed over"));
+        QCOMPARE(NextLine(first), QByteArray("forward minimized=0"));
+        QCOMPARE(NextLine(first), "open " + QByteArray("/tmp/b.vlm").toHex());
         Quit(first);
-        QCOMPARE(NextLine(first), QByteArray("forwards=0"));
+        QCOMPARE(NextLine(first), QByteArray("forwards=1"));
+    }
+
+    // A line longer than any request (a path, percent-encoded) is not buffered without end: its
+    // connection ends, and later requests are taken as before.
+    void anEndlessLineEndsItsConnection()
+    {
+        QWidget window;
+        SingleInstance instance(key);
+        QCOMPARE(instance.Claim(), SingleInstance::Outcome::First);
+        QVERIFY(instance.Listen(&window));
+        QStringList handed;
+        connect(&instance, &SingleInstance::FileHandedOver, this, [&handed](const QString& path) { handed << path; });
+        const QString socketPath =
+            QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)).filePath(key);
+
+        QLocalSocket endless;
+        endless.connectToServer(socketPath);
+        QVERIFY(endless.waitForConnected(5000));
+        endless.write("open " + QByteArray(1024 * 1024, 'a'));
+        QTRY_COMPARE_WITH_TIMEOUT(endless.state(), QLocalSocket::UnconnectedState, 10000);
+
+        QLocalSocket next;
+        next.connectToServer(socketPath);
+        QVERIFY(next.waitForConnected(5000));
+        next.write("open %2Ftmp%2Fc.vlm\n");
+        QTRY_COMPARE(handed, QStringList{"/tmp/c.vlm"});
+    }
+
+    // Without XDG_RUNTIME_DIR the folder runtime-USER in the temporary folder is used only while
+    // it is the user's and closed to others; else every copy runs, and says why.
+    void anOpenFallbackFolderLeavesTheProgramUnguarded()
+    {
+        QTemporaryDir temporary;
+        const ScopedVariable runtime("XDG_RUNTIME_DIR", QByteArray());
+        const ScopedVariable tmpdir("TMPDIR", QFile::encodeName(temporary.path()));
+        const QString fallback = temporary.filePath(QStringLiteral("runtime-") +
+                                                    QString::fromLocal8Bit(getpwuid(geteuid())->pw_name));
+        QVERIFY(QDir().mkpath(fallback));
+
+        QFile::setPermissions(fallback,
+                              kPrivateFolder | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        SingleInstance unguarded(key);
+        SingleInstance another(key);
+        QCOMPARE(unguarded.Claim(), SingleInstance::Outcome::First);
+        QCOMPARE(another.Claim(), SingleInstance::Outcome::First);
+        QVERIFY2(unguarded.UnguardedReason().contains(fallback), qPrintable(unguarded.UnguardedReason()));
+        QVERIFY(QDir(fallback).isEmpty());
+
+        QFile::setPermissions(fallback, kPrivateFolder);
+        SingleInstance guarded(key);
+        QCOMPARE(guarded.Claim(), SingleInstance::Outcome::First);
+        QVERIFY(guarded.UnguardedReason().isEmpty());
+        QVERIFY(QFileInfo::exists(QDir(fallback).filePath(key + ".lock")));
+    }
+
+    // A socket's path has room for 107 bytes: in a runtime folder with a longer path no copy could
+    // ever reach another, so every copy runs, and says why.
+    void aRuntimeFolderTooLongForASocketLeavesTheProgramUnguarded()
+    {
+        QTemporaryDir temporary;
+        const QString folder = temporary.filePath(QString(109 - temporary.path().size() - 1, QLatin1Char('r')));
+        QCOMPARE(folder.size(), 109);
+        QVERIFY(QDir().mkpath(folder));
+        QFile::setPermissions(folder, kPrivateFolder);
+        const ScopedVariable runtime("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+
+        SingleInstance first(key);
+        SingleInstance second(key);
+        QCOMPARE(first.Claim(), SingleInstance::Outcome::First);
+        QCOMPARE(second.Claim(QStringLiteral("/tmp/d.vlm")), SingleInstance::Outcome::First);
+        QVERIFY2(second.UnguardedReason().contains(QStringLiteral("too long")), qPrintable(second.UnguardedReason()));
     }
 
     // A lock another user planted in the shared temporary folder, held by a live process, used to
     // end every start. The lock and the socket now live in the user's own runtime folder.
     void aLockPlantedInTheSharedTemporaryFolderStopsNothing()
     {
-        const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
         QTemporaryDir runtime;
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        const ScopedVariable runtimeFolder("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         QLockFile planted(QDir(QDir::tempPath()).filePath(key + ".lock"));
         QVERIFY(planted.tryLock(0));
         QWidget window;
 
         SingleInstance instance(key);
-        const bool first = instance.Claim();
+        const SingleInstance::Outcome claimed = instance.Claim();
         const bool listening = instance.Listen(&window);
 
-        QVERIFY(first);
+        QCOMPARE(claimed, SingleInstance::Outcome::First);
         QVERIFY(listening);
         QVERIFY(QFileInfo::exists(runtime.filePath(key + ".lock")));
         QVERIFY(QFileInfo::exists(runtime.filePath(key)));
         instance.StopListening();
-        if (runtimeBefore.isNull()) {
-            qunsetenv("XDG_RUNTIME_DIR");
-        } else {
-            qputenv("XDG_RUNTIME_DIR", runtimeBefore);
-        }
     }
 
     void theFirstCopysEndFreesThePlace()
