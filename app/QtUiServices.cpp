@@ -1,10 +1,11 @@
 #include "QtUiServices.h"
 
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
 
+#include "SettingsFile.h"
+#include "SettingsFilePaths.h"
 #include "Strings.h"
 #include "WindowTitleWidth.h"
 #include "dialogs/CPasswordDlg.h"
@@ -70,10 +71,11 @@ int ExecMessageBox(QMessageBox::Icon icon, const QString& title, const QString& 
     return box.exec();
 }
 
+// As the file writer counts it: also a file without any write bit that root could write anyway,
+// such as a backup.
 bool IsReadOnlyFile(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.exists() && !info.isWritable();
+    return CheckImageFileTarget(LocalPath(path)).status == ImageFileStatus::ReadOnly;
 }
 
 }  // namespace

@@ -35,6 +35,34 @@ void OnNextModal(const std::function<void(QWidget&)>& check)
     });
 }
 
+// Answers the modal windows that open one after another, each with the next answer in turn.
+class ModalAnswers {
+public:
+    explicit ModalAnswers(QList<std::function<void(QWidget&)>> answers) : m_answers(std::move(answers))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { AnswerNext(); });
+        m_timer.start(20);
+    }
+
+    bool AllGiven() const { return m_answers.isEmpty(); }
+
+private:
+    void AnswerNext()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal == m_answered || m_answers.isEmpty())
+            return;
+        m_answered = modal;
+        // Not from the polling timer's own call: an answer may open the next window, whose loop
+        // the timer must still reach.
+        QTimer::singleShot(0, modal, [modal, answer = m_answers.takeFirst()] { answer(*modal); });
+    }
+
+    QList<std::function<void(QWidget&)>> m_answers;
+    QWidget* m_answered = nullptr;
+    QTimer m_timer;
+};
+
 }  // namespace
 
 class DialogsTest : public QObject {
@@ -118,6 +146,42 @@ private slots:
                                     QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")})
                     .isEmpty());
         QCOMPARE(titles, (QStringList{"Compare With", "Export as PDF"}));
+    }
+
+    // A file without any write bit, such as a backup, is refused as read-only, also for root who
+    // could write it anyway; the dialog then asks again.
+    void theSaveDialogRefusesAReadOnlyFile()
+    {
+        QTemporaryDir directory;
+        const QString path = directory.filePath(QStringLiteral("backup.vlm"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        QString refusal;
+        ModalAnswers answers({
+            [&path](QWidget& dialog) {
+                auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                name->setText(path);
+                QTest::keyClick(name, Qt::Key_Return);
+            },
+            [](QWidget& replaceQuestion) {
+                static_cast<QMessageBox&>(replaceQuestion).button(QMessageBox::Yes)->click();
+            },
+            [&refusal](QWidget& box) {
+                refusal = static_cast<QMessageBox&>(box).text();
+                box.close();
+            },
+            [](QWidget& dialogAgain) { static_cast<QFileDialog&>(dialogAgain).reject(); },
+        });
+
+        QtUiServices ui;
+        const QString chosen = ui.AskSaveFileName({QStringLiteral("Save As"), directory.path(),
+                                                   QStringLiteral("Velmor Files(*.VLM *.vlm)"), QStringLiteral("VLM")});
+
+        QVERIFY(answers.AllGiven());
+        QCOMPARE(chosen, QString());
+        QCOMPARE(refusal, path + QStringLiteral("\nThis file is read-only.\nChoose another file name."));
     }
 
     void fileDialogShowsNamesTypesSizesAndDatesWhole()
