@@ -2,9 +2,9 @@
 
 #include "ChildProcess.h"
 #include "CommTexts.h"
-#include "DefaultImages.h"
 #include "RadioSimProcess.h"
 #include "StringFormat.h"
+#include "TestImages.h"
 #include "TransferFixture.h"
 
 #include <filesystem>
@@ -235,17 +235,6 @@ TEST_F(CliTransferTest, BadArgumentsAreUsageErrors)
         EXPECT_EQ(run.exitCode, 2) << c.message;
         EXPECT_TRUE(Contains(run.err, c.message)) << run.err;
     }
-}
-
-const SameCodes kRadioCodes{"006001", "006003", "000000", "000000", "000000", "000000"};
-
-// A radio of the SV62A with the MMSI and a DSC remaining count of 2.
-RadioImage RadioWithMmsi(const std::string& mmsi)
-{
-    RadioImage image = *BuiltInDefaultImage(kProductType62A);
-    ApplyIdentityChange(image, {.mmsi = mmsi, .sameCodes = kRadioCodes});
-    image[0x1140] = 2;
-    return image;
 }
 
 TEST_F(CliTransferTest, ReadsTheRadiosIdentityAsTextOrJson)

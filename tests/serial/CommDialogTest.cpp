@@ -11,7 +11,7 @@
 #include "RadioSimProcess.h"
 #include "RecordingUiServices.h"
 #include "SimImage.h"
-#include "TestImageFiles.h"
+#include "TestImages.h"
 #include "comm/CommDialogLayout.h"
 #include "comm/CommunicationSession.h"
 #include "comm/HTarnCommunicationDialog.h"

@@ -1,14 +1,13 @@
 // Radio > Set Radio Identity... on the offscreen platform, against the simulator's radio in memory.
 
 #include "CommTexts.h"
-#include "DefaultImages.h"
 #include "FixedLocalTime.h"
 #include "InMemoryRadio.h"
 #include "PortType.h"
 #include "RadioBackups.h"
 #include "RadioIdentity.h"
 #include "RecordingUiServices.h"
-#include "TestImageFiles.h"
+#include "TestImages.h"
 #include "dialogs/HRadioIdentityDialog.h"
 
 #include <QApplication>
@@ -20,16 +19,6 @@
 #include <QtTest>
 
 namespace {
-
-const SameCodes kRadioCodes{"006001", "006003", "000000", "000000", "000000", "000000"};
-
-RadioImage RadioWithMmsi(const std::string& mmsi)
-{
-    RadioImage image = *BuiltInDefaultImage(kProductType62A);
-    ApplyIdentityChange(image, {.mmsi = mmsi, .sameCodes = kRadioCodes});
-    image[0x1140] = 2;
-    return image;
-}
 
 RadioImage ReadImage(const QString& path)
 {
@@ -236,7 +225,7 @@ private slots:
             ui.messages.clear();
             TypeMmsi(dialog, c.mmsi, c.repeat);
             for (int i = 0; i < HSameCodeParams::kCodeCount; ++i)
-                dialog.SameEdit(i)->setText(i == c.sameIndex ? c.same : QString::fromStdString(kRadioCodes[i]));
+                dialog.SameEdit(i)->setText(i == c.sameIndex ? c.same : QString::fromStdString(kTestRadioSameCodes[i]));
 
             dialog.WriteToRadio();
 

@@ -6,7 +6,7 @@
 #include "InMemoryRadio.h"
 #include "RadioSimProcess.h"
 #include "SimImage.h"
-#include "TestImageFiles.h"
+#include "TestImages.h"
 
 void PrintTo(Line line, std::ostream* out)
 {

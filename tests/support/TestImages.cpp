@@ -1,4 +1,7 @@
-#include "TestImageFiles.h"
+#include "TestImages.h"
+
+#include "DefaultImages.h"
+#include "ImageMap.h"
 
 #include <fstream>
 
@@ -13,5 +16,13 @@ RadioImage ReadTestImage(const std::string& path)
     RadioImage image{};
     std::ifstream(path, std::ios::binary)
         .read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
+    return image;
+}
+
+RadioImage RadioWithMmsi(const std::string& mmsi)
+{
+    RadioImage image = *BuiltInDefaultImage(kProductType62A);
+    ApplyIdentityChange(image, {.mmsi = mmsi, .sameCodes = kTestRadioSameCodes});
+    image[ImageMap::kDscRemaining] = 2;
     return image;
 }
