@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-// The six SAME place codes, six ASCII digits each. No view edits them; they travel from the
-// document to the radio with every download.
+// The six SAME place codes, six ASCII digits each. They belong to the radio's identity: no view
+// edits them, and a download leaves the radio's own.
 class HSameCodeParams {
 public:
     static constexpr int kCodeCount = 6;

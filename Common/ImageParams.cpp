@@ -30,13 +30,18 @@ void HImageParams::Decode(const RadioImage& image)
 
 void HImageParams::Encode(RadioImage& image)
 {
+    EncodeSettings(image);
+    m_dsc.Encode(image);
+    m_same.Encode(image);
+}
+
+void HImageParams::EncodeSettings(RadioImage& image)
+{
     HAvailableChannelParams& available = m_model.AvailableChannel();
     available.EncodePresets(image);
     available.CheckAndEncode(image);
     m_common.Encode(image);
-    m_dsc.Encode(image);
     m_atis.Encode(image);
     for (const int groupCode : kTransferTableOrder)
         m_model.ChannelTable(groupCode)->Encode(image);
-    m_same.Encode(image);
 }

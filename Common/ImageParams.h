@@ -20,10 +20,13 @@ public:
     // INTL, CANADA, weather and EXP tables, the available groups (whose checks consult the
     // tables), SAME.
     void Decode(const RadioImage& image);
-    // Encodes every object into the image, in the order the available groups (presets, then the
-    // checks, which run on this image), common, DSC, ATIS (which renews the block checksum), the
-    // five tables, SAME. Bytes that no field covers keep their values.
+    // Encodes every object into the image: the settings (EncodeSettings), then the radio's
+    // identity, DSC and SAME. Bytes that no field covers keep their values.
     void Encode(RadioImage& image);
+    // Encodes every object but the radio's identity (DSC and SAME), in the order the available
+    // groups (presets, then the checks, which run on this image), common, ATIS (which renews the
+    // block checksum), the five tables.
+    void EncodeSettings(RadioImage& image);
 
     // The image last decoded.
     const RadioImage& Image() const { return m_model.Image(); }

@@ -6,5 +6,5 @@ void MergeForDownload(const RadioImage& source, RadioImage& target, const HModel
 {
     HImageParams params(settings);
     params.Decode(source);
-    params.Encode(target);
+    params.EncodeSettings(target);
 }

@@ -80,6 +80,8 @@ public:
 
     // Upload (32825) and Download (32826), from the menu or the toolbar.
     void OnMenuRadio(int commandId);
+    // Radio > Set Radio Identity... (32827): the radio's MMSI and SAME codes, read and set on purpose.
+    void OnSetRadioIdentity();
 
     // Undo (57643) and Redo (57644): take the last edit back or do the last one taken back again,
     // and show where it was made.

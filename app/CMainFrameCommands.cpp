@@ -108,6 +108,11 @@ void CMainFrame::CreateActions()
     for (int id : {CommandId::RadioDownload, CommandId::ToolbarDownload}) {
         on(id, [this] { OnMenuRadio(CommandId::RadioDownload); });
     }
+    // Made apart from the table: what the program says about the radio's identity goes through tr().
+    auto* identity = new QAction(tr("Set Radio &Identity..."), this);
+    identity->setStatusTip(tr("Read the radio's MMSI and SAME codes, or set them"));
+    m_actions[CommandId::RadioSetIdentity] = identity;
+    on(CommandId::RadioSetIdentity, [this] { OnSetRadioIdentity(); });
     for (int id : {CommandId::ProductType62A, CommandId::ProductType62B}) {
         m_actions.at(id)->setCheckable(true);
         on(id, [this, id] {
@@ -164,6 +169,8 @@ void CMainFrame::CreateMenus()
     QMenu* radio = menuBar()->addMenu(QStringLiteral("&Radio"));
     radio->addAction(m_actions.at(CommandId::RadioUpload));
     radio->addAction(m_actions.at(CommandId::RadioDownload));
+    radio->addSeparator();
+    radio->addAction(m_actions.at(CommandId::RadioSetIdentity));
 
     QMenu* productType = menuBar()->addMenu(QStringLiteral("&Product Type"));
     productType->addAction(m_actions.at(CommandId::ProductType62A));

@@ -1,9 +1,10 @@
-// Upload and Download: the frame's side of a transfer with the radio.
+// Upload, Download and Set Radio Identity: the frame's side of a transfer with the radio.
 #include "CMainFrame.h"
 
 #include <QSettings>
 #include <QThread>
 
+#include "AppState.h"
 #include "CTarnDoc.h"
 #include "HLogPrint.h"
 #include "ImageModel.h"
@@ -11,7 +12,9 @@
 #include "RadioBackups.h"
 #include "SettingsFilePaths.h"
 #include "TarnSettings.h"
+#include "UiServices.h"
 #include "comm/CommunicationSession.h"
+#include "dialogs/HRadioIdentityDialog.h"
 
 void CMainFrame::OnMenuRadio(int commandId)
 {
@@ -32,4 +35,17 @@ void CMainFrame::OnMenuRadio(int commandId)
     UpdateAllViews();
     OnDocumentReplaced();
     HLOG(3, "[FUNC OUT]OnMenuRadio");
+}
+
+// The radio's identity never touches the document: the dialog reads and writes the radio alone,
+// with the link and the backups of Upload and Download.
+void CMainFrame::OnSetRadioIdentity()
+{
+    const auto link = [this] {
+        return CommSessionSettings{m_context.settings.comPort, m_context.settings.baudRate,
+                                   ReadPortMapEntries(m_context.ini)};
+    };
+    RadioBackups backups(LocalPath(m_context.document.BackupDirectory()));
+    HRadioIdentityDialog dialog(link, &backups, m_context.state.maintenanceMode, m_context.ui, this);
+    m_context.ui.RunModalDialog(dialog);
 }

@@ -9,5 +9,8 @@
     COMMAND("upload", RunUploadCommand, "upload --port P [--baud N] [--backup-dir DIR | --no-backup] -o FILE")         \
     COMMAND("download", RunDownloadCommand,                                                                            \
             "download --port P [--baud N] [--product 62A|62B] [--backup-dir DIR | --no-backup] FILE")                  \
+    COMMAND("identity", RunIdentityCommand,                                                                            \
+            "identity --port P [--baud N] [--mmsi N] [--same C1,...,C6] [--replace] "                                  \
+            "[--backup-dir DIR | --no-backup] [--json]")                                                               \
     COMMAND("diff", RunDiffCommand, "diff A B [--product 62A|62B] [--json]")                                           \
     COMMAND("ports", RunPortsCommand, "ports [--json]")

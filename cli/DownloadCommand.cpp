@@ -1,12 +1,13 @@
 // velmor-cli download --port P [--baud N] [--product 62A|62B] [--backup-dir DIR | --no-backup]
 // FILE: writes the settings of a settings file into the radio, keeping a backup of the radio's
-// settings from before.
+// settings from before. The radio keeps its own identity (MMSI, DSC count, SAME codes).
 
 #include "CliCommand.h"
 #include "CommandLine.h"
 #include "ImageFileMessages.h"
 #include "ImageMap.h"
 #include "ImageModel.h"
+#include "RadioIdentity.h"
 #include "RadioTransfer.h"
 
 #include <ostream>
@@ -54,6 +55,9 @@ int RunDownloadCommand(const CliContext& context)
     model.EncodeAllParams();
     const int result = RunRadioTransfer(context, request, model, backups.get());
     (result == 0 ? context.out : context.err) << request.m_strMessage << '\n';
+    if (const std::optional<std::string> kept = result == 0 ? KeptMmsi(model.Image(), workImage) : std::nullopt)
+        context.out << "The radio kept its own MMSI " << *kept << "; the file's MMSI "
+                    << RadioIdentityOf(model.Image()).mmsi << " was not written.\n";
     ReportBackups(context, backups.get(), request, result);
     return result == 0 ? kExitSuccess : kExitFailure;
 }

@@ -157,8 +157,7 @@ int RunRadioTransfer(const CliContext& context, HCommRequest& request, const HMo
     const bool terminal = &context.out == &std::cout && isatty(STDOUT_FILENO);
     TransferProgress progress(context.out, terminal, backups);
     HTarnCommunication flows(progress, settings);
-    const int result = request.m_nEvent == kCommEventUpload ? flows.OnUploadEvent(request)
-                                                            : flows.OnDownloadEvent(request);
+    const int result = flows.RunEvent(request);
     progress.Finish();
     return result;
 }

@@ -78,7 +78,7 @@ private:
     bool m_drawn = false;
 };
 
-// Runs the request's event (upload or download) with its progress on the command's output,
+// Runs the request's event (upload, download or identity) with its progress on the command's output,
 // keeping the radio's images in the backups (none when null). Gives the flow's result (0 success);
 // the request's message tells the outcome.
 int RunRadioTransfer(const CliContext& context, HCommRequest& request, const HModelSettings& settings,

@@ -130,3 +130,12 @@ keys alt+r u
 upload="$(window_of '^Upload$')"
 sleep 4
 dialog_shot upload "$upload"
+
+# Radio > Set Radio Identity..., once the upload has ended and its message is closed.
+sleep 20
+window_of '^Velmor$' >/dev/null
+keys Return
+keys alt+r i
+identity="$(window_of '^Set Radio Identity$')"
+sleep 0.5
+dialog_shot radio-identity "$identity"

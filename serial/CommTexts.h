@@ -14,4 +14,8 @@ inline constexpr const char* kProductNumberMismatch = "Product Number is mismatc
 inline constexpr const char* kProductTypeMismatch = "Product Type mismatched.";
 inline constexpr const char* kUploadComplete = "Upload Complete!";
 inline constexpr const char* kDownloadComplete = "Download Complete!";
+inline constexpr const char* kIdentityWritten = "Identity Written!";
+// An identity change that the radio refuses; %s is the radio's MMSI.
+inline constexpr const char* kMmsiAlreadySet = "The radio's MMSI %s is set already: nothing was written.";
+inline constexpr const char* kOtherRadio = "This radio's MMSI %s is not the one read before: nothing was written.";
 }  // namespace CommText

@@ -3,6 +3,7 @@
 #include "HEventData.h"
 #include "HPortMap.h"
 #include "PortType.h"
+#include "RadioIdentity.h"
 #include "RadioImage.h"
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 // Events of a communication request.
 inline constexpr int kCommEventUpload = 0;
 inline constexpr int kCommEventDownload = 1;
+inline constexpr int kCommEventIdentity = 3;  // writes the request's identity change; 2 is the spare entry
 
 // Error kinds that the protocol operations leave in a request; any other value is a port status
 // passed on unchanged.
@@ -49,4 +51,8 @@ public:
     int m_nNextBlock = 0;      // the block that the next read or write handles
     int m_nWrittenBlocks = 0;  // blocks that the radio acknowledged in a download's write phase
     HPortMap m_clPortMap;      // which device each port number opens
+
+    // An identity event: what it writes into the radio, and why the radio refused it.
+    HRadioIdentityChange m_clIdentityChange;
+    IdentityRefusal m_eIdentityRefusal = IdentityRefusal::None;
 };

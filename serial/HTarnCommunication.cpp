@@ -5,6 +5,7 @@
 #include "ImageMap.h"
 #include "PortProblem.h"
 #include "SettingsTransfer.h"
+#include "StringFormat.h"
 
 #include <chrono>
 
@@ -66,7 +67,7 @@ int HTarnCommunication::OnDownloadEvent(HCommRequest& request)
     const RadioImage& radio = *request.m_pWorkImage;
     Observer().RadioImageRead(radio, ProductTypeOfNumber(ProductNumberOf(radio)).value_or(m_settings.ProductType));
     LinkClock().SleepFor(kPauseBeforeMerge);
-    MergeForDownload(request);
+    ChangeRadioImage(request);
     if (!ChangeCloneMode(request)) {
         request.m_strMessage = CommText::kCommunicationError;
         return CloseAndFail();
@@ -85,6 +86,30 @@ int HTarnCommunication::OnSpareEvent(HCommRequest&)
 {
     LogPrint(3, __FILE__, __LINE__, "ダウンロードイベント");
     return 0;
+}
+
+int HTarnCommunication::OnIdentityEvent(HCommRequest& request)
+{
+    LogPrint(3, __FILE__, __LINE__, "Identity event");
+    request.m_eIdentityRefusal = IdentityRefusal::None;
+    const int result = OnDownloadEvent(request);
+    if (result == 0)
+        request.m_strMessage = CommText::kIdentityWritten;
+    return result;
+}
+
+int HTarnCommunication::RunEvent(HCommRequest& request)
+{
+    switch (request.m_nEvent) {
+    case kCommEventUpload:
+        return OnUploadEvent(request);
+    case kCommEventDownload:
+        return OnDownloadEvent(request);
+    case kCommEventIdentity:
+        return OnIdentityEvent(request);
+    default:
+        return 1;
+    }
 }
 
 bool HTarnCommunication::CheckProduct(HCommRequest& request)
@@ -109,12 +134,33 @@ bool HTarnCommunication::CheckProduct(HCommRequest& request)
         request.m_strMessage = CommText::kProductNumberMismatch;
         accepted = false;
     }
-    return accepted;
+    return accepted && (request.m_nEvent != kCommEventIdentity || AcceptIdentityChange(request));
 }
 
 void HTarnCommunication::MergeForDownload(HCommRequest& request)
 {
     ::MergeForDownload(*request.m_pDocumentImage, *request.m_pWorkImage, m_settings);
+}
+
+bool HTarnCommunication::AcceptIdentityChange(HCommRequest& request)
+{
+    const RadioImage& radio = *request.m_pWorkImage;
+    request.m_eIdentityRefusal = CheckIdentityChange(radio, request.m_clIdentityChange);
+    if (request.m_eIdentityRefusal == IdentityRefusal::None)
+        return true;
+    const bool alreadySet = request.m_eIdentityRefusal == IdentityRefusal::MmsiAlreadySet;
+    const std::string mmsi = RadioIdentityOf(radio).mmsi;
+    request.m_strMessage = StringFormat(alreadySet ? CommText::kMmsiAlreadySet : CommText::kOtherRadio, mmsi.c_str());
+    LogPrint(1, __FILE__, __LINE__, "Identity change refused: %s", request.m_strMessage.c_str());
+    return false;
+}
+
+void HTarnCommunication::ChangeRadioImage(HCommRequest& request)
+{
+    if (request.m_nEvent == kCommEventIdentity)
+        ApplyIdentityChange(*request.m_pWorkImage, request.m_clIdentityChange);
+    else
+        MergeForDownload(request);
 }
 
 // Opens the port and brings the radio into clone mode; on failure sets the message.

@@ -19,10 +19,16 @@ public:
     int OnDownloadEvent(HCommRequest& request);
     // The third entry of the dispatch: does nothing and succeeds.
     int OnSpareEvent(HCommRequest& request);
+    // Writes the request's identity change into the radio's own image, on the download's road: it
+    // reads the radio, checks it and the change, hands the radio's image to the observer, changes
+    // only the identity's fields and writes the image back.
+    int OnIdentityEvent(HCommRequest& request);
+    // Runs the flow of the request's event (upload, download or identity); 1 for any other event.
+    int RunEvent(HCommRequest& request);
 
     // Whether the radio's image (the work image) may be taken or written: a supported product
-    // number, and for a download the document's product and selection flag. Sets the
-    // message when it fails.
+    // number, for a download the document's product and selection flag, for an identity change
+    // the radio's consent (CheckIdentityChange). Sets the message when it fails.
     bool CheckProduct(HCommRequest& request);
     void MergeForDownload(HCommRequest& request);
 
@@ -31,6 +37,9 @@ private:
     bool Connect(HCommRequest& request, Direction direction);
     bool ReadAllBlocks(HCommRequest& request);
     bool WriteAllBlocks(HCommRequest& request);
+    bool AcceptIdentityChange(HCommRequest& request);
+    // What the written image takes over the radio's: the document's settings, or the identity change.
+    void ChangeRadioImage(HCommRequest& request);
     std::string PortOpenProblemLine() const;
     int CloseAndFail();
 

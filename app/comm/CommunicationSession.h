@@ -1,10 +1,14 @@
 #pragma once
 
+#include "RadioIdentity.h"
+
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+class HCommRequest;
 class HImageModel;
 class HLineSource;
 class QWidget;
@@ -34,8 +38,19 @@ struct CommSessionBackups {
 // user has closed the result message. An upload that succeeds has kept the document's own image
 // (when no file holds it) and the radio's as backups, replaced the model's image and reported the
 // product type to uploadedProduct; a download keeps the radio's image before it writes anything.
-// A backup that could not be written, and a download that failed with the radio partly written,
-// add their lines to the result message. Any other command id does nothing.
+// A download that left the radio its own MMSI in place of the document's, a backup that could not
+// be written, and a download that failed with the radio partly written add their lines to the
+// result message. Any other command id does nothing.
 void RunCommunicationSession(int commandId, HImageModel& model, const CommSessionSettings& settings,
                              const CommSessionBackups& backups, UiServices& ui, QWidget* owner,
                              const std::function<void(int)>& uploadedProduct);
+
+// Set Radio Identity's transfers, in the same communication dialog. Without a change it reads the
+// radio as an upload does, keeping the radio's image as an upload backup but leaving the document
+// alone; with one it writes the change into the radio (kCommEventIdentity), keeping the radio's
+// image before it writes. radioImage receives the image as read, or as written. describe runs
+// when the flow has ended, before the result is shown, and may rewrite the request's message.
+// Gives the flow's result (0 success).
+int RunIdentitySession(const std::optional<HRadioIdentityChange>& change, const CommSessionSettings& settings,
+                       RadioBackups* backups, UiServices& ui, QWidget* owner, RadioImage& radioImage,
+                       const std::function<void(HCommRequest& request, int result)>& describe);

@@ -22,7 +22,7 @@ static void RegisterCommResources()
 namespace {
 
 constexpr int kProgressBarId = 100;
-constexpr int kMatrixSize = 3;
+constexpr int kMatrixSize = 4;
 
 QPixmap PictureWithWhiteTransparent(const QString& path)
 {
@@ -85,7 +85,7 @@ bool HTarnCommunicationDialog::OnInitDialog()
 void HTarnCommunicationDialog::OnInitEvents()
 {
     m_matrix = {&HTarnCommunication::OnUploadEvent, &HTarnCommunication::OnDownloadEvent,
-                &HTarnCommunication::OnSpareEvent};
+                &HTarnCommunication::OnSpareEvent, &HTarnCommunication::OnIdentityEvent};
 }
 
 int HTarnCommunicationDialog::OnEvent(HEventData* event)
@@ -103,8 +103,8 @@ int HTarnCommunicationDialog::OnEvent(HEventData* event)
         return 1;
     }
     const int result = RunWhileRepainting(m_matrix[static_cast<std::size_t>(entry)], request);
-    if (m_finished)
-        m_finished(request, result);
+    for (const FinishedHandler& finished : m_finished)
+        finished(request, result);
     m_ui.ShowMessage(QString::fromStdString(request.m_strMessage),
                      {MessageButtons::Ok, result == 0 ? MessageIcon::None : MessageIcon::Stop});
     return result;

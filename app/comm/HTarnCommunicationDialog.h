@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QProgressBar;
@@ -52,9 +53,10 @@ public:
     // the transfer's thread: the handler must not touch the document.
     void SetRadioReadHandler(UploadedHandler handler) { m_radioRead = std::move(handler); }
     // Runs when the flow has ended, before its result is shown, on this dialog's thread: it may add
-    // lines to the request's message. Gets the flow's result (0 success).
+    // lines to the request's message. Gets the flow's result (0 success). Handlers run in the order
+    // they were added.
     using FinishedHandler = std::function<void(HCommRequest& request, int result)>;
-    void SetFinishedHandler(FinishedHandler handler) { m_finished = std::move(handler); }
+    void AddFinishedHandler(FinishedHandler handler) { m_finished.push_back(std::move(handler)); }
 
     QLabel* StatusLine() const { return m_statusLine; }
     QProgressBar* ProgressBar() const { return m_progressBar; }
@@ -75,7 +77,7 @@ private:
     void Uploaded(const RadioImage& image, int productType) override;
     void RadioImageRead(const RadioImage& image, int productType) override;
 
-    std::array<Handler, 3> m_matrix{};
+    std::array<Handler, 4> m_matrix{};
     int m_direction;
     UiServices& m_ui;
     QLabel* m_statusLine;
@@ -86,5 +88,5 @@ private:
     bool m_transferRunning = false;
     UploadedHandler m_uploaded;
     UploadedHandler m_radioRead;
-    FinishedHandler m_finished;
+    std::vector<FinishedHandler> m_finished;
 };

@@ -27,6 +27,7 @@ constexpr ManualPage kPages[] = {
     {"weather.html", "Weather channels"},
     {"configuration.html", "Choosing the port"},
     {"upload-download.html", "Upload and Download"},
+    {"radio-identity.html", "The radio's identity"},
     {"files.html", "Settings files"},
     {"backups.html", "Backups and comparing settings"},
     {"printing.html", "Printing the settings report"},
@@ -48,6 +49,7 @@ constexpr ContextTarget kContextTargets[] = {
     {CommonProblems, CommonProblems, "common-problems.html"},
     {Configuration, Configuration, "configuration.html"},
     {OfCommand(CommandId::FileCompareWith), OfCommand(CommandId::FileCompareWith), "backups.html#compare"},
+    {OfCommand(CommandId::RadioSetIdentity), OfCommand(CommandId::RadioSetIdentity), "radio-identity.html#set"},
 
     {OfWindow(DialogId::MainFrame), OfWindow(DialogId::MainFrame), "main-window.html"},
     {OfWindow(DialogId::General), OfWindow(DialogId::General), "main-window.html#general"},

@@ -1,9 +1,14 @@
-// The General view draws its picture at (200, 200), its background colour left transparent.
+// The General view draws its picture at (200, 200), its background colour left transparent, and
+// the identity of the settings under it.
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include "AppState.h"
 #include "ImageModel.h"
+#include "RadioIdentity.h"
 #include "RecordingUiServices.h"
 #include "views/HGeneralView.h"
 #include "views/ViewHost.h"
@@ -50,6 +55,41 @@ private slots:
         }
         QVERIFY(drawn > 0);
         QCOMPARE(shown.pixelColor(HGeneralView::kPictureLeft - 1, HGeneralView::kPictureTop + 30), background);
+    }
+
+    // Under the picture, read-only: the identity the settings hold, renewed with the document.
+    void showsTheIdentityOfTheSettingsUnderThePicture()
+    {
+        HImageModel model;
+        model.CopyDefaultImage(kProductType62A);
+        AppState state;
+        SilentViewHost host;
+        RecordingUiServices ui;
+        HGeneralView view(ViewContext{model, state, host, ui});
+        view.resize(view.minimumSize());
+        view.show();
+        QCOMPARE(view.MmsiLabel()->text(), QStringLiteral("not set"));
+        QCOMPARE(view.RemainingCountLabel()->text(), QStringLiteral("0"));
+
+        ApplyIdentityChange(
+            model.Image(),
+            {.mmsi = "366123456", .sameCodes = SameCodes{"006001", "006003", "006005", "006007", "006009", "006011"}});
+        model.Image()[0x1140] = 3;
+        view.OnDocumentUpdate();
+
+        QCOMPARE(view.MmsiLabel()->text(), QStringLiteral("366123456"));
+        QCOMPARE(view.RemainingCountLabel()->text(), QStringLiteral("3"));
+        QCOMPARE(view.SameCodesLabel()->text(), QStringLiteral("006001  006003  006005\n006007  006009  006011"));
+        // Below the picture, inside the view and nothing of it cut, at the smallest size too.
+        const QRect box = view.IdentityBox()->geometry();
+        QVERIFY(box.top() >= HGeneralView::kPictureTop + view.Picture().height());
+        QVERIFY(QRect(QPoint(0, 0), view.size()).contains(box));
+        for (const QLabel* label : view.IdentityBox()->findChildren<QLabel*>()) {
+            const QSize needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
+                                                   : label->sizeHint();
+            QVERIFY2(label->width() >= needed.width() && label->height() >= needed.height(), qPrintable(label->text()));
+        }
+        QVERIFY(view.IdentityBox()->findChildren<QLineEdit*>().isEmpty());  // nothing to edit
     }
 };
 

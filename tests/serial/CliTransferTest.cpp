@@ -1,8 +1,10 @@
-// velmor-cli upload and download, run as a user runs them, against the radio simulator.
+// velmor-cli upload, download and identity, run as a user runs them, against the radio simulator.
 
 #include "ChildProcess.h"
 #include "CommTexts.h"
 #include "RadioSimProcess.h"
+#include "StringFormat.h"
+#include "TestImages.h"
 #include "TransferFixture.h"
 
 #include <filesystem>
@@ -241,6 +243,112 @@ TEST_F(CliTransferTest, BadArgumentsAreUsageErrors)
         EXPECT_EQ(run.exitCode, 2) << c.message;
         EXPECT_TRUE(Contains(run.err, c.message)) << run.err;
     }
+}
+
+TEST_F(CliTransferTest, ReadsTheRadiosIdentityAsTextOrJson)
+{
+    const RadioImage radioImage = RadioWithMmsi("366999999");
+    const struct {
+        std::vector<std::string> options;
+        std::string out;
+    } cases[] = {
+        {{},
+         "MMSI: 366999999 (ship station, MID 366)\nDSC remaining count: 2\n"
+         "SAME codes: 006001 006003 000000 000000 000000 000000\n"},
+        {{"--json"},
+         "{\n  \"mmsi\": \"366999999\",\n  \"mmsiForm\": \"ship station\",\n  \"mid\": 366,\n"
+         "  \"remainingCount\": 2,\n  \"sameCodes\": [\"006001\", \"006003\", \"000000\", \"000000\", \"000000\", "
+         "\"000000\"]\n}\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.empty() ? "text" : "json");
+        RadioSimProcess radio(RadioHolding(radioImage, {"--in-clone-mode"}));
+        ASSERT_TRUE(radio.Started());
+        std::vector<std::string> args{"identity", "--port", radio.TerminalPath()};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+
+        const ProgramRun run = Run(args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        const bool json = !c.options.empty();
+        const std::string& transfer = json ? run.err : run.out;
+        EXPECT_TRUE(Contains(transfer, std::string(CommText::kUploadComplete) + "\nBackup: ")) << transfer;
+        EXPECT_TRUE(Contains(transfer, "_SV62A_upload")) << transfer;
+        EXPECT_TRUE(json ? run.out == c.out : run.out.ends_with(c.out)) << run.out;
+        EXPECT_EQ(radio.Wait(), 0);
+    }
+}
+
+// The radio is read and found set: nothing is written, and the command says how to replace it.
+TEST_F(CliTransferTest, ARadioWhoseMmsiIsSetTakesNoOtherWithoutReplace)
+{
+    const std::string saved = FilePath("written.vlm");
+    RadioSimProcess radio(RadioHolding(RadioWithMmsi("366999999"), {"--in-clone-mode", "--save", saved}));
+    ASSERT_TRUE(radio.Started());
+
+    const ProgramRun run = Run({"identity", "--port", radio.TerminalPath(), "--mmsi", "366123456"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(
+        Contains(run.err, StringFormat(CommText::kMmsiAlreadySet, "366999999") + "\nGive --replace to change it.\n"))
+        << run.err;
+    radio.Wait();
+    EXPECT_FALSE(fs::exists(saved));
+}
+
+// What is wrong with --mmsi or --same is told before the port is opened (the port here does not
+// exist, so a transfer would end in "Port Open Error!"); a warned MMSI goes on to the transfer.
+TEST_F(CliTransferTest, BadIdentityInputsAreRefusedBeforeTheRadioIsRead)
+{
+    const std::string port = FilePath("no-radio");
+    const struct {
+        std::vector<std::string> options;
+        int exitCode;
+        std::string message;
+    } cases[] = {
+        {{"--mmsi", "36699999"}, 2, "--mmsi: an MMSI is 9 digits, '36699999' is not\n"},
+        {{"--mmsi", "36699999x"}, 2, "--mmsi: an MMSI is 9 digits, '36699999x' is not\n"},
+        {{"--mmsi", "000000000"}, 2, "--mmsi: 000000000 is no MMSI: it means that none is set\n"},
+        {{"--mmsi", "200123456"}, 2, "200 is no MID: MIDs lie between 201 and 775\n"},
+        {{"--mmsi", "111366123"}, 2, "has the form SAR aircraft: a hand-held radio does not carry such a number\n"},
+        {{"--mmsi", "970123456"}, 2, "has the form AIS-SART"},
+        {{"--mmsi", "123456789"}, 2, "no MMSI begins as 123456789 does\n"},
+        {{"--replace"}, 2, "--replace goes with --mmsi\n"},
+        {{"--same", "006001,006003,000000,000000,000000"}, 2, "--same takes six SAME codes, C1,...,C6, not 5\n"},
+        {{"--same", "006001,006003,000000,000000,000000,000000,"}, 2, "not 7\n"},
+        {{"--same", "006001,06003,000000,000000,000000,000000"}, 2, "SAME code 2 '06003' is not exactly 6 digits\n"},
+        {{"--same", "006001,006003,000000,000000,000000,00000A"}, 2, "SAME code 6 '00000A' is not exactly 6 digits\n"},
+        {{"--mmsi", "036612345"}, 1, "warning: 036612345 has the form group call, MID 366"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        std::vector<std::string> args{"identity", "--port", port};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const ProgramRun run = Run(args);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_TRUE(Contains(run.err, c.message)) << run.err;
+        EXPECT_EQ(Contains(run.err, CommText::kPortOpenError), c.exitCode == 1) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(fs::exists(BackupFolder()), c.exitCode == 1);  // only a transfer makes the folder
+    }
+}
+
+// Another radio's file: the whole download runs in real time (about a minute), so it is slow.
+TEST_F(CliTransferTest, ADownloadNamesTheMmsiTheRadioKept)
+{
+    RadioImage document = RadioWithMmsi("366123456");
+    const std::string file = ImageFile("other-radio.vlm", document);
+    const std::string saved = FilePath("written.vlm");
+    RadioSimProcess radio(RadioHolding(RadioWithMmsi("366999999"), {"--in-clone-mode", "--save", saved}));
+    ASSERT_TRUE(radio.Started());
+
+    const ProgramRun run = Run({"download", "--port", radio.TerminalPath(), "--no-backup", file});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(Contains(run.out,
+                         std::string(CommText::kDownloadComplete) +
+                             "\nThe radio kept its own MMSI 366999999; the file's MMSI 366123456 was not "
+                             "written.\n"))
+        << run.out;
+    ASSERT_EQ(radio.Wait(), 0);
+    EXPECT_EQ(RadioIdentityOf(ReadImage(saved)).mmsi, "366999999");
 }
 
 }  // namespace

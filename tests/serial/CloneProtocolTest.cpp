@@ -103,7 +103,7 @@ TEST_F(CloneProtocolTest, TwentyBytesWithoutCheckEndTheWaitForEitherFlow)
         Attach(flows, radio);
         const RadioImage before = documentImage;
 
-        EXPECT_EQ(c.event == kCommEventUpload ? flows.OnUploadEvent(request) : flows.OnDownloadEvent(request), 1);
+        EXPECT_EQ(flows.RunEvent(request), 1);
         EXPECT_EQ(request.m_strMessage, c.message);
         EXPECT_EQ(request.m_nErrorKind, kCommErrorNoCheck);
         EXPECT_FALSE(flows.IsOpen());

@@ -11,6 +11,7 @@
 #include "RadioSimProcess.h"
 #include "RecordingUiServices.h"
 #include "SimImage.h"
+#include "TestImages.h"
 #include "comm/CommDialogLayout.h"
 #include "comm/CommunicationSession.h"
 #include "comm/HTarnCommunicationDialog.h"
@@ -25,7 +26,6 @@
 #include <QDir>
 
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -40,16 +40,12 @@ RadioImage RadioImageOf(std::uint16_t productNumber)
 
 void WriteImage(const QString& path, const RadioImage& image)
 {
-    std::ofstream(path.toStdString(), std::ios::binary)
-        .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+    WriteTestImage(path.toStdString(), image);
 }
 
 RadioImage ReadImage(const QString& path)
 {
-    RadioImage image{};
-    std::ifstream(path.toStdString(), std::ios::binary)
-        .read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
-    return image;
+    return ReadTestImage(path.toStdString());
 }
 
 // Counts the paint events a widget receives.
@@ -230,7 +226,7 @@ private slots:
         RadioImage workImage{};
         HTarnCommunicationDialog dialog(HTarnCommunicationDialog::kDirectionUpload, model, ui, nullptr);
         dialog.OnInitDialog();
-        HCommRequest* request = NewRequest(3, workImage, model, "/dev/null");
+        HCommRequest* request = NewRequest(4, workImage, model, "/dev/null");
         QCOMPARE(dialog.OnEvent(request), 1);
         delete request;
         QVERIFY(ui.messages.isEmpty());
@@ -302,24 +298,42 @@ private slots:
     }
 
     // The radio's settings are on disk before its first block is written; the radio ends up with
-    // the document's settings, and the backup still holds its own.
-    void aDownloadKeepsTheRadiosImageFromBeforeIt()
+    // the document's settings, and the backup still holds its own. The radio keeps its own MMSI;
+    // when the document holds another one, the result names the MMSI the radio kept.
+    void aDownloadKeepsTheRadiosImageFromBeforeItAndItsMmsi()
     {
-        const RadioImage radioImage = RadioImageOf(kProductNumber62A);
-        HImageModel model;
-        EditedDocument(model);
-        RadioBackups backups(BackupFolder().toStdString(), FixedLocalTime);
-        RecordingUiServices ui;
-        const QString written = m_folder.filePath(QStringLiteral("written.vlm"));
-        const auto radio = RadioInMemory(radioImage, {"--save", written.toStdString()});
+        const struct {
+            std::string documentMmsi;
+            std::string radioMmsi;
+            QString extraLine;
+        } cases[] = {
+            {"000000000", "366999999", ""},
+            {"366123456", "366999999",
+             "\nThe radio kept its own MMSI 366999999; the document's MMSI 366123456 was not written."},
+            {"366999999", "366999999", ""},
+        };
+        for (const auto& c : cases) {
+            RadioImage radioImage = RadioImageOf(kProductNumber62A);
+            ApplyIdentityChange(radioImage, {.mmsi = c.radioMmsi});
+            HImageModel model;
+            EditedDocument(model);
+            ApplyIdentityChange(model.Image(), {.mmsi = c.documentMmsi});
+            model.DecodeAllParams();
+            RadioBackups backups(BackupFolder().toStdString(), FixedLocalTime);
+            RecordingUiServices ui;
+            const QString written = m_folder.filePath(QStringLiteral("written.vlm"));
+            const auto radio = RadioInMemory(radioImage, {"--save", written.toStdString()});
 
-        RunSession(CommandId::RadioDownload, *radio, model, backups, "", ui);
+            RunSession(CommandId::RadioDownload, *radio, model, backups, "", ui);
 
-        QCOMPARE(radio->Wait(), 0);
-        QCOMPARE(ui.MessageTexts(), QStringList({CommText::kDownloadComplete}));
-        QCOMPARE(Backups(), QStringList({"2026-12-15_142233_SV62A_before-download.vlm"}));
-        QCOMPARE(ReadImage(BackupFolder() + "/2026-12-15_142233_SV62A_before-download.vlm"), radioImage);
-        QVERIFY(ReadImage(written) != radioImage);
+            QCOMPARE(radio->Wait(), 0);
+            QCOMPARE(ui.MessageTexts(), QStringList({QString(CommText::kDownloadComplete) + c.extraLine}));
+            QCOMPARE(Backups(), QStringList({"2026-12-15_142233_SV62A_before-download.vlm"}));
+            QCOMPARE(ReadImage(BackupFolder() + "/2026-12-15_142233_SV62A_before-download.vlm"), radioImage);
+            QVERIFY(ReadImage(written) != radioImage);
+            QCOMPARE(RadioIdentityOf(ReadImage(written)).mmsi, c.radioMmsi);
+            cleanup();
+        }
     }
 
     // A download that fails once the radio has taken its first block keeps its message and says

@@ -26,25 +26,35 @@ TEST_F(MergeForDownloadTest, BytesThatNoFieldCoversKeepTheRadiosValues)
     EXPECT_NE(merged, radio);
 }
 
-TEST_F(MergeForDownloadTest, EveryFieldCarriesTheDocumentsValue)
+std::vector<std::uint8_t> BytesAt(const RadioImage& image, std::size_t first, std::size_t end)
+{
+    return {image.begin() + static_cast<std::ptrdiff_t>(first), image.begin() + static_cast<std::ptrdiff_t>(end)};
+}
+
+TEST_F(MergeForDownloadTest, EverySettingCarriesTheDocumentsValue)
 {
     RadioImage merged = radio;
     MergeForDownload(document, merged, model);
 
-    // Equal fields lay the same bytes over any image.
+    // Equal settings lay the same bytes over any image.
     RadioImage fromMerged = RadioImageWith(kProductNumber62A, false, 12);
     RadioImage fromDocument = fromMerged;
     MergeForDownload(merged, fromMerged, model);
     MergeForDownload(document, fromDocument, model);
     EXPECT_EQ(fromMerged, fromDocument);
+    EXPECT_EQ(BytesAt(merged, 0x1131, 0x1136), BytesAt(document, 0x1131, 0x1136));  // ATIS code
+}
 
-    const auto bytesAt = [](const RadioImage& image, std::size_t first, std::size_t end) {
-        return std::vector<std::uint8_t>(image.begin() + static_cast<std::ptrdiff_t>(first),
-                                         image.begin() + static_cast<std::ptrdiff_t>(end));
-    };
-    EXPECT_EQ(bytesAt(merged, 0x0037, 0x005B), bytesAt(document, 0x0037, 0x005B));  // SAME codes
-    EXPECT_EQ(bytesAt(merged, 0x1131, 0x1136), bytesAt(document, 0x1131, 0x1136));  // ATIS code
-    EXPECT_EQ(bytesAt(merged, 0x1141, 0x1146), bytesAt(document, 0x1141, 0x1146));  // MMSI
+// The document holds an MMSI and SAME codes of its own; the radio's bytes there are no digits at
+// all, and stay as the radio sent them.
+TEST_F(MergeForDownloadTest, TheRadiosIdentityStaysAsTheRadioSentIt)
+{
+    ASSERT_NE(BytesAt(radio, 0x1140, 0x1146), BytesAt(document, 0x1140, 0x1146));
+    ASSERT_NE(BytesAt(radio, 0x0037, 0x005B), BytesAt(document, 0x0037, 0x005B));
+    RadioImage merged = radio;
+    MergeForDownload(document, merged, model);
+    EXPECT_EQ(BytesAt(merged, 0x1140, 0x1146), BytesAt(radio, 0x1140, 0x1146));  // remaining count and MMSI
+    EXPECT_EQ(BytesAt(merged, 0x0037, 0x005B), BytesAt(radio, 0x0037, 0x005B));  // SAME codes
 }
 
 }  // namespace

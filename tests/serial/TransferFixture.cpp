@@ -6,8 +6,7 @@
 #include "InMemoryRadio.h"
 #include "RadioSimProcess.h"
 #include "SimImage.h"
-
-#include <fstream>
+#include "TestImages.h"
 
 void PrintTo(Line line, std::ostream* out)
 {
@@ -50,15 +49,13 @@ std::vector<std::string> TransferFixture::RadioHolding(const RadioImage& image, 
 std::string TransferFixture::ImageFile(const std::string& name, const RadioImage& image) const
 {
     const std::string path = FilePath(name);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), image.size());
+    WriteTestImage(path, image);
     return path;
 }
 
 RadioImage TransferFixture::ReadImage(const std::string& path)
 {
-    RadioImage image{};
-    std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(image.data()), image.size());
-    return image;
+    return ReadTestImage(path);
 }
 
 std::unique_ptr<SimulatedRadio> TransferFixture::StartRadio(Line line, const std::vector<std::string>& options)
@@ -73,8 +70,7 @@ int TransferFixture::RunAgainst(SimulatedRadio& radio)
     EXPECT_TRUE(radio.Started());
     HTarnCommunication flows(observer, model);
     radio.Attach(flows, request);
-    const int result = request.m_nEvent == kCommEventUpload ? flows.OnUploadEvent(request)
-                                                            : flows.OnDownloadEvent(request);
+    const int result = flows.RunEvent(request);
     EXPECT_FALSE(flows.IsOpen());
     return result;
 }

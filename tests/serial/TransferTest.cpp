@@ -176,11 +176,11 @@ TEST_F(TransferTest, APortThatDoesNotOpenFailsEitherFlow)
         {"/dev/null", "/dev/null: not a serial port"},
     };
     for (const auto& device : devices) {
-        for (const int event : {kCommEventUpload, kCommEventDownload}) {
+        for (const int event : {kCommEventUpload, kCommEventDownload, kCommEventIdentity}) {
             request.m_nEvent = event;
             request.m_clPortMap.Assign(request.m_dwPortNumber, device.device);
             HTarnCommunication flows(observer, model);
-            EXPECT_EQ(event == kCommEventUpload ? flows.OnUploadEvent(request) : flows.OnDownloadEvent(request), 1);
+            EXPECT_EQ(flows.RunEvent(request), 1);
             EXPECT_EQ(request.m_strMessage, std::string(CommText::kPortOpenError) + "\n" + device.secondLine);
             EXPECT_FALSE(flows.IsOpen());
         }
