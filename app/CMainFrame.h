@@ -78,7 +78,8 @@ public:
     // UM_UPLOADED_PRODUCT: the product type of a completed upload.
     void OnUploadedProduct(int productType);
 
-    // Upload (32825) and Download (32826), from the menu or the toolbar.
+    // Upload (32825) and Download (32826), from the menu or the toolbar. A configured port that
+    // cannot carry a transfer is named, with the offer to choose another, before anything else.
     void OnMenuRadio(int commandId);
 
     // Undo (57643) and Redo (57644): take the last edit back or do the last one taken back again,
@@ -124,7 +125,8 @@ private:
     void UpdateEditActions();
     void WriteSettingsBack();
     void OnPrintSetup();
-    void OnConfigure();
+    // Runs the Configuration dialog; true when the user closed it with OK.
+    bool OnConfigure();
     // The Help menu, the toolbar's Help Topics, F1 and About (CMainFrameHelp.cpp).
     void ConnectHelpCommands();
     void OnAppAbout();
@@ -136,6 +138,10 @@ private:
     void UpdateReportCommands();
     // Compare With (CMainFrameCompare.cpp).
     void OnFileCompareWith();
+    // The transfer with the radio and what comes before it (CMainFrameRadio.cpp).
+    bool ConfiguredPortCanTransfer();
+    QString WhyConfiguredPortCannotTransfer() const;
+    void RunTransfer(int commandId);
 
     FrameContext m_context;
     ViewContext m_viewContext;

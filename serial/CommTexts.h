@@ -14,4 +14,6 @@ inline constexpr const char* kProductNumberMismatch = "Product Number is mismatc
 inline constexpr const char* kProductTypeMismatch = "Product Type mismatched.";
 inline constexpr const char* kUploadComplete = "Upload Complete!";
 inline constexpr const char* kDownloadComplete = "Download Complete!";
+inline constexpr const char* kDownloadStopped =
+    "Download stopped: the radio's settings could not be kept, so nothing was written to the radio.";
 }  // namespace CommText

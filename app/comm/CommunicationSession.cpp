@@ -1,5 +1,6 @@
 #include "CommunicationSession.h"
 
+#include "CommTexts.h"
 #include "CommandIds.h"
 #include "HLogPrint.h"
 #include "HTarnCommunicationDialog.h"
@@ -7,28 +8,42 @@
 #include "ImageModel.h"
 #include "RadioBackups.h"
 
+#include <QCoreApplication>
+
 #include <memory>
+#include <vector>
 
 namespace {
+
+// The lines that a transfer's result message gets: about the backups (when it kept them), the
+// way out of a download that stopped for want of its backup, and the partly written radio.
+void AddResultLines(HCommRequest& request, int result, const RadioBackups* backups)
+{
+    std::vector<std::string> lines = TransferResultLines(backups, request.RadioMayBePartlyWritten(result));
+    if (request.m_strMessage == CommText::kDownloadStopped)
+        lines.push_back(QCoreApplication::translate("CommunicationSession",
+                                                    "To download without a backup, switch "
+                                                    "off \"Keep backups\" in File > Configure.")
+                            .toStdString());
+    for (const std::string& line : lines)
+        request.m_strMessage += "\n" + line;
+}
 
 // Wires the backups into the dialog; gives what keeps an upload's backups. Those are written on
 // this, the user-interface thread, where the uploaded image reaches the document: the document's
 // own image is read there, before it is replaced. The download's backup is written on the
 // transfer's thread from the image the flow reports, which is no part of the document; the flow
 // waits for it, so the radio's settings are on disk before its first block is written, and the
-// window goes on repainting meanwhile.
+// window goes on repainting meanwhile. Without that backup the download stops there.
 HTarnCommunicationDialog::UploadedHandler KeepBackups(HTarnCommunicationDialog& dialog, const HImageModel& model,
                                                       const CommSessionBackups& backups)
 {
     RadioBackups* kept = backups.backups;
+    dialog.SetFinishedHandler([kept](HCommRequest& request, int result) { AddResultLines(request, result, kept); });
     if (kept == nullptr)
         return {};
     dialog.SetRadioReadHandler([kept](const RadioImage& image, int productType) {
-        kept->Keep(image, productType, BackupKind::BeforeDownload);
-    });
-    dialog.SetFinishedHandler([kept](HCommRequest& request, int result) {
-        for (const std::string& line : kept->ResultLines(result != 0 && request.m_nWrittenBlocks > 0))
-            request.m_strMessage += "\n" + line;
+        return kept->Keep(image, productType, BackupKind::BeforeDownload).result.Ok();
     });
     return [kept, &model, documentFile = backups.documentFile](const RadioImage& image, int productType) {
         if (DocumentNeedsBackup(model.Image(), documentFile, model.Settings()))
