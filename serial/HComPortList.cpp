@@ -157,8 +157,12 @@ const HComPortEntry* HComPortList::FirstFixableProblem() const
 }
 
 // A number that the list leaves out is one without a device, or whose device has no hardware.
+// Without the system's device list nothing can be told here; the opening of the port still
+// applies its rules.
 std::string HComPortList::WhyUnusable(int portNumber) const
 {
+    if (m_count < 0)
+        return {};
     if (const HComPortEntry* entry = Find(portNumber))
         return entry->kind == kPortKindUnusable ? entry->ProblemLine() : std::string();
     const std::string devicePath = m_portMap.DevicePath(static_cast<unsigned>(std::max(portNumber, 0)));

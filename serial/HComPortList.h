@@ -48,7 +48,8 @@ public:
     const HComPortEntry* Find(int portNumber) const;
     // The first port left out for a reason the user can put right; null when there is none.
     const HComPortEntry* FirstFixableProblem() const;
-    // Why the port number cannot be used now, on one line; empty when it is offered.
+    // Why the port number cannot be used now, on one line; empty when it is offered, or when the
+    // system's device list cannot be read.
     std::string WhyUnusable(int portNumber) const;
 
 private:

@@ -136,6 +136,21 @@ TEST(HComPortListTest, PortMapEntriesTakeTheirNumbersFirst)
     EXPECT_EQ(ports.GetPortKind(7), kPortKindUnusable);
 }
 
+// What Upload and Download say of a configured number that the list does not offer.
+TEST(HComPortListTest, WhyANumberCannotBeUsed)
+{
+    FakePortTree tree;
+    tree.AddUart("ttyS0");
+    tree.SetConsole("ttyS0");
+    tree.AddUsbAdapter("ttyUSB0", "", "KTU-42 USB Serial");
+    HComPortList ports(tree, HPortMap());
+    ports.Discover();
+    EXPECT_EQ(ports.WhyUnusable(33), "");
+    EXPECT_EQ(ports.WhyUnusable(1), "/dev/ttyS0: the system console");
+    EXPECT_EQ(ports.WhyUnusable(2), "/dev/ttyS1: no such device");
+    EXPECT_EQ(ports.WhyUnusable(100), "COM100 names no device");
+}
+
 TEST(HComPortListTest, AtMostSixtyFourPortsTheLowestNumbers)
 {
     FakePortTree tree;
@@ -160,6 +175,7 @@ TEST(HComPortListTest, AnUnreadableDeviceListListsNothing)
     EXPECT_EQ(ports.Count(), -1);
     EXPECT_TRUE(ports.Entries().empty());
     EXPECT_EQ(ports.GetPortKind(5), kPortKindUnusable);
+    EXPECT_EQ(ports.WhyUnusable(5), "");  // nothing to judge by: the transfer's own open decides
 }
 
 // A console is known by its device, whatever name leads to it, and is never opened: the kernel's
