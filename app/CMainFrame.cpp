@@ -16,7 +16,7 @@
 #include "HSwitchSplitter.h"
 #include "SingleInstance.h"
 #include "Strings.h"
-#include "TarnSettings.h"
+#include "TarnSettingsIni.h"
 #include "TarnStatusBar.h"
 #include "views/RightHandView.h"
 

@@ -30,6 +30,7 @@ class SingleInstance;
 class TarnStatusBar;
 class UiServices;
 struct AppState;
+struct CommSessionSettings;
 struct TarnSettings;
 
 // What the frame works with; all of it outlives the frame.
@@ -78,7 +79,8 @@ public:
     // UM_UPLOADED_PRODUCT: the product type of a completed upload.
     void OnUploadedProduct(int productType);
 
-    // Upload (32825) and Download (32826), from the menu or the toolbar.
+    // Upload (32825) and Download (32826), from the menu or the toolbar. A configured port that
+    // cannot carry a transfer is named, with the offer to choose another, before anything else.
     void OnMenuRadio(int commandId);
     // Radio > Set Radio Identity... (32827): the radio's MMSI and SAME codes, read and set on purpose.
     void OnSetRadioIdentity();
@@ -128,7 +130,8 @@ private:
     void UpdateEditActions();
     void WriteSettingsBack();
     void OnPrintSetup();
-    void OnConfigure();
+    // Runs the Configuration dialog; true when the user closed it with OK.
+    bool OnConfigure();
     // The Help menu, the toolbar's Help Topics, F1 and About (CMainFrameHelp.cpp).
     void ConnectHelpCommands();
     void OnAppAbout();
@@ -140,6 +143,11 @@ private:
     void UpdateReportCommands();
     // Compare With (CMainFrameCompare.cpp).
     void OnFileCompareWith();
+    // The transfer with the radio and what comes before it (CMainFrameRadio.cpp).
+    bool ConfiguredPortCanTransfer();
+    QString WhyConfiguredPortCannotTransfer() const;
+    CommSessionSettings TransferLink() const;
+    void RunTransfer(int commandId);
 
     FrameContext m_context;
     ViewContext m_viewContext;

@@ -13,7 +13,7 @@
 #include "HSwitchSplitter.h"
 #include "RecentFileList.h"
 #include "Strings.h"
-#include "TarnSettings.h"
+#include "TarnSettingsIni.h"
 #include "UiServices.h"
 #include "dialogs/CConfigDlg.h"
 
@@ -236,13 +236,13 @@ void CMainFrame::OnPrintSetup()
     dialog.exec();
 }
 
-// OK puts the chosen port and baud rate into the settings, which the next transfer uses and
-// the frame writes to Velmor.ini at exit.
-void CMainFrame::OnConfigure()
+// OK puts the chosen port, baud rate and backup switch into the settings, which the next transfer
+// uses and the frame writes to Velmor.ini at exit.
+bool CMainFrame::OnConfigure()
 {
     CConfigDlg dialog(m_context.settings, HPortMap::FromEntries(ReadPortMapEntries(m_context.ini)), m_context.ports,
                       this);
-    m_context.ui.RunModalDialog(dialog);
+    return m_context.ui.RunModalDialog(dialog);
 }
 
 QAction* CMainFrame::Action(int commandId) const

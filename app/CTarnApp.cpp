@@ -17,13 +17,8 @@
 #include "RecentFileList.h"
 #include "SingleInstance.h"
 #include "Strings.h"
+#include "TarnSettingsIni.h"
 #include "help/HelpWindow.h"
-
-namespace {
-
-constexpr const char* kIniFileName = "Velmor.ini";
-
-}  // namespace
 
 bool IsMaintenanceCommandLine(const QStringList& arguments)
 {
@@ -66,7 +61,7 @@ bool CTarnApp::InitInstance(const QStringList& arguments)
         return false;
     }
 
-    m_ini = std::make_unique<QSettings>(QDir(m_programDirectory).filePath(kIniFileName), QSettings::IniFormat);
+    m_ini = std::make_unique<QSettings>(QDir(m_programDirectory).filePath(kSettingsFileName), QSettings::IniFormat);
     m_recentFiles = std::make_unique<RecentFileList>(*m_ini);
     SetHelpDisplayLoader([this]() -> HelpDisplay* {
         if (!m_helpWindow) {

@@ -29,7 +29,7 @@ class SilentObserver : public HCommObserver {
     void SetProgressRange(int, int) override {}
     void SetProgressPos(int) override {}
     void Uploaded(const RadioImage&, int) override {}
-    void RadioImageRead(const RadioImage&, int) override {}
+    bool RadioImageRead(const RadioImage&, int) override { return true; }
 };
 
 struct Figures {

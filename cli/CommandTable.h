@@ -1,16 +1,32 @@
 #pragma once
 
-// The commands of velmor-cli, one line each: the command word, the function that runs it
-// (defined in cli/<Word>Command.cpp) and its usage line.
+#include "CliCommand.h"
+
+// The commands of velmor-cli, one entry each: the command word, the function that runs it (defined
+// in cli/<Word>Command.cpp), the exit code of a failure, its usage line and what it does.
 #define VELMOR_CLI_COMMANDS(COMMAND)                                                                                   \
-    COMMAND("default", RunDefaultCommand, "default --product 62A|62B -o FILE")                                         \
-    COMMAND("dump", RunDumpCommand, "dump FILE [--product 62A|62B]")                                                   \
-    COMMAND("report", RunReportCommand, "report FILE [--product 62A|62B] [--pdf OUT]")                                 \
-    COMMAND("upload", RunUploadCommand, "upload --port P [--baud N] [--backup-dir DIR | --no-backup] -o FILE")         \
-    COMMAND("download", RunDownloadCommand,                                                                            \
-            "download --port P [--baud N] [--product 62A|62B] [--backup-dir DIR | --no-backup] FILE")                  \
-    COMMAND("identity", RunIdentityCommand,                                                                            \
+    COMMAND("default", RunDefaultCommand, kExitFailure, "default --product 62A|62B -o FILE",                           \
+            "Writes the built-in default image of the product to FILE.")                                               \
+    COMMAND("dump", RunDumpCommand, kExitFailure, "dump FILE [--product 62A|62B]",                                     \
+            "Prints what FILE holds, decoded with every parameter object, as one JSON object.")                        \
+    COMMAND("report", RunReportCommand, kExitFailure, "report FILE [--product 62A|62B] [--pdf OUT]",                   \
+            "Prints the settings report of FILE as text, or writes it into the PDF file OUT.")                         \
+    COMMAND("upload", RunUploadCommand, kExitFailure,                                                                  \
+            "upload --port P [--baud N] [--backup-dir DIR | --no-backup] -o FILE",                                     \
+            "Reads the radio's image into FILE, and keeps a backup of it.")                                            \
+    COMMAND("download", RunDownloadCommand, kExitFailure,                                                              \
+            "download --port P [--baud N] [--product 62A|62B] [--backup-dir DIR | --no-backup] FILE",                  \
+            "Writes the settings of FILE into the radio, after a backup of the radio's settings.")                     \
+    COMMAND("identity", RunIdentityCommand, kExitFailure,                                                              \
             "identity --port P [--baud N] [--mmsi N] [--same C1,...,C6] [--replace] "                                  \
-            "[--backup-dir DIR | --no-backup] [--json]")                                                               \
-    COMMAND("diff", RunDiffCommand, "diff A B [--product 62A|62B] [--json]")                                           \
-    COMMAND("ports", RunPortsCommand, "ports [--json]")
+            "[--backup-dir DIR | --no-backup] [--json]",                                                               \
+            "Reads the radio's MMSI and SAME codes, or sets them, keeping everything else as the radio holds it.")     \
+    COMMAND("diff", RunDiffCommand, kExitDiffTrouble, "diff A B [--product 62A|62B] [--json]",                         \
+            "Prints what differs between two settings files; exits 0 when nothing does, 1 when something does, 2 on "  \
+            "an error.")                                                                                               \
+    COMMAND("ports", RunPortsCommand, kExitFailure, "ports [--json]",                                                  \
+            "Lists the serial ports of this machine with the numbers that --port takes.")
+
+#define VELMOR_CLI_DECLARE(word, function, ...) int function(const CliContext& context);
+VELMOR_CLI_COMMANDS(VELMOR_CLI_DECLARE)
+#undef VELMOR_CLI_DECLARE

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kExitDifferent = 1;
-constexpr int kExitTrouble = 2;
 
 void WriteJson(std::ostream& out, const std::string& first, const std::string& second,
                const HImageComparison& comparison)
@@ -47,23 +46,22 @@ int RunDiffCommand(const CliContext& context)
     const ParsedArgs args = ParseArgs(context.args, {"--product"}, {"--json"});
     if (!args.error.empty()) {
         context.err << "velmor-cli diff: " << args.error << '\n';
-        return kExitTrouble;
+        return kExitDiffTrouble;
     }
     if (args.positionals.size() != 2) {
         context.err << "velmor-cli diff: give exactly two settings files\n";
-        return kExitTrouble;
+        return kExitDiffTrouble;
     }
     std::optional<int> productType;
     if (!TakeProductOption(args, "diff", context.err, productType))
-        return kExitTrouble;
+        return kExitDiffTrouble;
     const std::string& firstPath = args.positionals[0];
     const std::string& secondPath = args.positionals[1];
-    const std::unique_ptr<HImageParams> first = DecodeSettingsFile(firstPath, productType, "diff", context.err);
-    const std::unique_ptr<HImageParams> second = first
-        ? DecodeSettingsFile(secondPath, productType, "diff", context.err)
-        : nullptr;
-    if (!second)
-        return kExitTrouble;
+    std::unique_ptr<HImageParams> first;
+    std::unique_ptr<HImageParams> second;
+    if (DecodeSettingsFile(firstPath, productType, "diff", context, first) != kExitSuccess ||
+        DecodeSettingsFile(secondPath, productType, "diff", context, second) != kExitSuccess)
+        return kExitDiffTrouble;
 
     const HImageComparison comparison = CompareImages(*first, *second);
     std::ostringstream text;
@@ -73,8 +71,6 @@ int RunDiffCommand(const CliContext& context)
         for (const std::string& line : comparison.Lines())
             text << line << '\n';
     }
-    context.out << text.str() << std::flush;
-    if (!context.out.good())
-        return kExitTrouble;
+    context.out << text.str();
     return comparison.Same() ? kExitSuccess : kExitDifferent;
 }

@@ -9,6 +9,8 @@
 #include "ImageModel.h"
 #include "RadioIdentity.h"
 #include "RadioTransfer.h"
+#include "SettingsFileArgument.h"
+#include "TarnSettings.h"
 
 #include <ostream>
 
@@ -26,33 +28,30 @@ int RunDownloadCommand(const CliContext& context)
     std::optional<int> productType;
     if (!TakeProductOption(args, "download", context.err, productType))
         return kExitUsage;
-    HImageModel model;
     RadioImage workImage{};
-    const std::optional<RadioLine> line = TakeLineOptions(args, "download", context.err);
+    const std::optional<RadioLine> line = TakeLineOptions(args, "download", context);
     std::unique_ptr<RadioBackups> backups;
     if (!line || !TakeBackupOptions(args, "download", context.err, backups))
         return kExitUsage;
-    HCommRequest request;
-    PrepareRadioRequest(request, kCommEventDownload, *line, workImage, model.Image());
-
+    RadioImage document{};
     const std::string& path = args.positionals.front();
-    if (const ImageFileResult read = ReadWholeImageFile(path, model.Image()); !read.Ok()) {
+    if (const ImageFileResult read = ReadWholeImageFile(path, document); !read.Ok()) {
         context.err << "velmor-cli download: " << ImageFileMessage(read, path) << '\n';
         return kExitFailure;
     }
+    productType = ProductTypeOfFile(document, productType, path, "download", context.err);
     if (!productType)
-        productType = ProductTypeOfNumber(ProductNumberOf(model.Image()));
-    if (!productType) {
-        context.err << "velmor-cli download: the product number of '" << path
-                    << "' is unknown; give --product 62A or 62B\n";
         return kExitUsage;
-    }
 
     // As the program does with an opened file: decode it, then bring the objects back into the
     // image before the transfer.
-    model.ProductType = *productType;
+    HImageModel model;
+    static_cast<HModelSettings&>(model) = ReadTarnSettings(context.ini).ModelSettings(*productType);
+    model.Image() = document;
     model.DecodeAllParams();
     model.EncodeAllParams();
+    HCommRequest request;
+    PrepareRadioRequest(request, kCommEventDownload, *line, workImage, model.Image());
     const int result = RunRadioTransfer(context, request, model, backups.get());
     (result == 0 ? context.out : context.err) << request.m_strMessage << '\n';
     if (const std::optional<std::string> kept = result == 0 ? KeptMmsi(model.Image(), workImage) : std::nullopt)

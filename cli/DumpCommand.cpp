@@ -143,12 +143,12 @@ int RunDumpCommand(const CliContext& context)
         return kExitUsage;
     }
     std::unique_ptr<HImageParams> params;
-    if (const int exitCode = DecodeSettingsFileArgument(args, "dump", context.err, params); exitCode != kExitSuccess)
+    if (const int exitCode = DecodeSettingsFileArgument(args, "dump", context, params); exitCode != kExitSuccess)
         return exitCode;
 
     // Built whole before anything is printed, so a failure never leaves half a document.
     std::ostringstream text;
     WriteDump(text, *params);
     context.out << text.str();
-    return context.out.good() ? kExitSuccess : kExitFailure;
+    return kExitSuccess;
 }

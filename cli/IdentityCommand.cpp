@@ -131,7 +131,7 @@ int RunIdentityCommand(const CliContext& context)
     std::optional<HRadioIdentityChange> change;
     if (!TakeIdentityChange(args, context.err, change))
         return kExitUsage;
-    const std::optional<RadioLine> line = TakeLineOptions(args, kCommand, context.err);
+    const std::optional<RadioLine> line = TakeLineOptions(args, kCommand, context);
     std::unique_ptr<RadioBackups> backups;
     if (!line || !TakeBackupOptions(args, kCommand, context.err, backups))
         return kExitUsage;
@@ -144,7 +144,7 @@ int RunIdentityCommand(const CliContext& context)
         request.m_clIdentityChange = *change;
     // With --json the standard output holds the object alone; the transfer reports on the error output.
     const bool json = args.Has("--json");
-    const CliContext transfer{context.args, json ? context.err : context.out, context.err};
+    const CliContext transfer{context.args, json ? context.err : context.out, context.err, context.ini, context.lines};
     const int result = RunRadioTransfer(transfer, request, HModelSettings{}, backups.get());
     (result == 0 ? transfer.out : context.err) << request.m_strMessage << '\n';
     if (request.m_eIdentityRefusal == IdentityRefusal::MmsiAlreadySet)

@@ -1,6 +1,85 @@
 #include "JsonWriter.h"
 
+#include <algorithm>
 #include <cstdio>
+
+namespace {
+
+bool IsContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// The length of the valid UTF-8 sequence that starts the text; 0 when none does. Overlong forms,
+// surrogates and code points above U+10FFFF are not valid.
+std::size_t Utf8SequenceLength(std::string_view text)
+{
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char secondLow = 0x80;
+    unsigned char secondHigh = 0xBF;
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        secondLow = lead == 0xE0 ? 0xA0 : 0x80;
+        secondHigh = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        secondLow = lead == 0xF0 ? 0x90 : 0x80;
+        secondHigh = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < secondLow || byte(1) > secondHigh)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (!IsContinuation(byte(i)))
+            return 0;
+    }
+    return length;
+}
+
+// One ASCII character as a JSON string holds it.
+void AppendEscaped(std::string& quoted, char c)
+{
+    switch (c) {
+    case '"':
+        quoted += "\\\"";
+        break;
+    case '\\':
+        quoted += "\\\\";
+        break;
+    case '\b':
+        quoted += "\\b";
+        break;
+    case '\f':
+        quoted += "\\f";
+        break;
+    case '\n':
+        quoted += "\\n";
+        break;
+    case '\r':
+        quoted += "\\r";
+        break;
+    case '\t':
+        quoted += "\\t";
+        break;
+    default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            quoted += escaped;
+        } else {
+            quoted += c;
+        }
+    }
+}
+
+}  // namespace
 
 void JsonWriter::BeginObject()
 {
@@ -74,38 +153,15 @@ void JsonWriter::Field(std::string_view key, std::span<const std::string> values
 std::string JsonWriter::Quote(std::string_view text)
 {
     std::string quoted = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '"':
-            quoted += "\\\"";
-            break;
-        case '\\':
-            quoted += "\\\\";
-            break;
-        case '\b':
-            quoted += "\\b";
-            break;
-        case '\f':
-            quoted += "\\f";
-            break;
-        case '\n':
-            quoted += "\\n";
-            break;
-        case '\r':
-            quoted += "\\r";
-            break;
-        case '\t':
-            quoted += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                quoted += escaped;
-            } else {
-                quoted += c;
-            }
-        }
+    while (!text.empty()) {
+        std::size_t taken = 1;
+        if (static_cast<unsigned char>(text.front()) < 0x80)
+            AppendEscaped(quoted, text.front());
+        else if ((taken = Utf8SequenceLength(text)) > 0)
+            quoted += text.substr(0, taken);
+        else
+            quoted += "\\ufffd";
+        text.remove_prefix(std::max<std::size_t>(taken, 1));
     }
     return quoted + "\"";
 }

@@ -31,8 +31,9 @@ public:
     void Field(std::string_view key, std::span<const int> values);
     void Field(std::string_view key, std::span<const std::string> values);
 
-    // The text as a JSON string literal, quotes included. Control characters are escaped;
-    // other bytes pass through, so UTF-8 text stays as it is.
+    // The text as a JSON string literal, quotes included. Control characters are escaped; UTF-8
+    // text stays as it is, and each byte that is no part of valid UTF-8 (a file name in another
+    // encoding) becomes U+FFFD, so the document is always valid UTF-8.
     static std::string Quote(std::string_view text);
 
 private:

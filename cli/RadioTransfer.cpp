@@ -1,7 +1,10 @@
 #include "RadioTransfer.h"
 
+#include "CommTexts.h"
 #include "HTarnCommunication.h"
 #include "ProgramFolder.h"
+#include "TarnSettings.h"
+#include "TerminalRestore.h"
 
 #include <algorithm>
 #include <charconv>
@@ -24,7 +27,7 @@ template<typename Number> std::optional<Number> ParseNumber(std::string_view tex
 
 }  // namespace
 
-std::optional<RadioLine> ParseRadioPort(std::string_view text)
+std::optional<RadioLine> ParseRadioPort(std::string_view text, const HPortMap& portMap)
 {
     if (text.empty())
         return std::nullopt;
@@ -34,6 +37,7 @@ std::optional<RadioLine> ParseRadioPort(std::string_view text)
         if (!number || *number < HSerialPort::kLowestPortNumber || *number > HSerialPort::kHighestPortNumber)
             return std::nullopt;
         port.portNumber = *number;
+        port.portMap = portMap;
         return port;
     }
     port.portMap.Assign(port.portNumber, std::string(text));
@@ -99,10 +103,9 @@ void TransferProgress::Uploaded(const RadioImage& image, int productType)
         m_backups->Keep(image, productType, BackupKind::Upload);
 }
 
-void TransferProgress::RadioImageRead(const RadioImage& image, int productType)
+bool TransferProgress::RadioImageRead(const RadioImage& image, int productType)
 {
-    if (m_backups)
-        m_backups->Keep(image, productType, BackupKind::BeforeDownload);
+    return !m_backups || m_backups->Keep(image, productType, BackupKind::BeforeDownload).result.Ok();
 }
 
 void TransferProgress::Finish()
@@ -129,16 +132,17 @@ void TransferProgress::Redraw()
     m_drawn = true;
 }
 
-std::optional<RadioLine> TakeLineOptions(const ParsedArgs& args, std::string_view command, std::ostream& err)
+std::optional<RadioLine> TakeLineOptions(const ParsedArgs& args, std::string_view command, const CliContext& context)
 {
-    std::optional<RadioLine> line = ParseRadioPort(args.Value("--port"));
+    std::optional<RadioLine> line = ParseRadioPort(args.Value("--port"),
+                                                   HPortMap::FromEntries(ReadPortMapEntries(context.ini)));
     if (!line) {
-        err << "velmor-cli " << command << ": --port must be a COM port number (1 to 256) or a device path\n";
+        context.err << "velmor-cli " << command << ": --port must be a COM port number (1 to 256) or a device path\n";
         return std::nullopt;
     }
     const std::optional<std::uint32_t> baudRate = ParseBaudRate(args.Value("--baud"));
     if (!baudRate) {
-        err << "velmor-cli " << command << ": --baud must be a positive number\n";
+        context.err << "velmor-cli " << command << ": --baud must be a positive number\n";
         return std::nullopt;
     }
     line->baudRate = *baudRate;
@@ -157,6 +161,8 @@ int RunRadioTransfer(const CliContext& context, HCommRequest& request, const HMo
     const bool terminal = &context.out == &std::cout && isatty(STDOUT_FILENO);
     TransferProgress progress(context.out, terminal, backups);
     HTarnCommunication flows(progress, settings);
+    flows.SetLineSource(context.lines);
+    RestoreTerminalsOnEndingSignals();
     const int result = flows.RunEvent(request);
     progress.Finish();
     return result;
@@ -164,16 +170,14 @@ int RunRadioTransfer(const CliContext& context, HCommRequest& request, const HMo
 
 void ReportBackups(const CliContext& context, const RadioBackups* backups, const HCommRequest& request, int result)
 {
-    const bool partlyWritten = result != 0 && request.m_nWrittenBlocks > 0;
-    if (backups == nullptr) {
-        if (partlyWritten)
-            context.err << PartlyWrittenLine({}) << '\n';
-        return;
+    if (backups) {
+        for (const RadioBackups::Outcome& outcome : backups->Outcomes()) {
+            if (outcome.result.Ok())
+                context.out << "Backup: " << outcome.path << '\n';
+        }
     }
-    for (const RadioBackups::Outcome& outcome : backups->Outcomes()) {
-        if (outcome.result.Ok())
-            context.out << "Backup: " << outcome.path << '\n';
-    }
-    for (const std::string& line : backups->ResultLines(partlyWritten))
+    for (const std::string& line : TransferResultLines(backups, request.RadioMayBePartlyWritten(result)))
         context.err << line << '\n';
+    if (request.m_strMessage == CommText::kDownloadStopped)
+        context.err << "To download without a backup, run the command again with --no-backup.\n";
 }

@@ -41,12 +41,12 @@ int RunReportCommand(const CliContext& context)
         return kExitFailure;
     }
     std::unique_ptr<HImageParams> params;
-    if (const int exitCode = DecodeSettingsFileArgument(args, "report", context.err, params); exitCode != kExitSuccess)
+    if (const int exitCode = DecodeSettingsFileArgument(args, "report", context, params); exitCode != kExitSuccess)
         return exitCode;
 
     const std::vector<ReportPage> pages = BuildSettingsReport(params->Model(), args.positionals.front());
     if (toPdf)
         return WritePdf(context, args.Value("--pdf"), pages);
     context.out << ReportText(pages);
-    return context.out.good() ? kExitSuccess : kExitFailure;
+    return kExitSuccess;
 }

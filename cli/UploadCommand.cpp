@@ -7,6 +7,7 @@
 #include "ModelSettings.h"
 #include "ProgramFolder.h"
 #include "RadioTransfer.h"
+#include "TarnSettings.h"
 #include "UploadedImageFile.h"
 
 #include <ostream>
@@ -29,7 +30,7 @@ int RunUploadCommand(const CliContext& context)
     }
     RadioImage radioImage{};  // the work image: the blocks come in here
     RadioImage document{};    // an upload has no document to read
-    const std::optional<RadioLine> line = TakeLineOptions(args, "upload", context.err);
+    const std::optional<RadioLine> line = TakeLineOptions(args, "upload", context);
     std::unique_ptr<RadioBackups> backups;
     if (!line || !TakeBackupOptions(args, "upload", context.err, backups))
         return kExitUsage;
@@ -42,7 +43,8 @@ int RunUploadCommand(const CliContext& context)
     PrepareRadioRequest(request, kCommEventUpload, *line, radioImage, document);
 
     // Only a complete upload of a known product reaches the file, and only as a whole.
-    const int result = RunRadioTransfer(context, request, HModelSettings{}, backups.get());
+    const int result = RunRadioTransfer(context, request, ReadTarnSettings(context.ini).ModelSettings(kProductType62A),
+                                        backups.get());
     bool saved = false;
     if (result != 0) {
         context.err << request.m_strMessage << '\n';

@@ -95,6 +95,15 @@ std::string PartlyWrittenLine(const std::string& backupPath)
     return line;
 }
 
+std::vector<std::string> TransferResultLines(const RadioBackups* backups, bool partlyWritten)
+{
+    if (backups)
+        return backups->ResultLines(partlyWritten);
+    if (partlyWritten)
+        return {PartlyWrittenLine({})};
+    return {};
+}
+
 bool DocumentNeedsBackup(const RadioImage& document, const std::string& file, const HModelSettings& settings)
 {
     RadioImage saved{};

@@ -3,14 +3,15 @@
 # on a virtual X display with a window manager, beside a simulated radio, walks to each page with
 # the keyboard and captures the window, scaled down to an 8-bit palette to keep the files small.
 #   scripts/help-screenshots.sh [BUILD_DIR]        (default: build)
-# Needs Xvfb, openbox, xdotool and ImageMagick (Debian: xvfb openbox xdotool imagemagick).
+# Needs Xvfb, openbox, xdotool, ImageMagick and unshare (Debian: xvfb openbox xdotool imagemagick
+# util-linux), and user namespaces (on by default in Debian 12).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
 out="$root/resources/help/images"
 
-for tool in Xvfb openbox xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing (apt-get install xvfb openbox xdotool imagemagick)" >&2; exit 1; }
+for tool in Xvfb openbox xdotool import convert unshare; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing (apt-get install xvfb openbox xdotool imagemagick util-linux)" >&2; exit 1; }
 done
 
 # A fixed folder, so that the paths the pictures show are the same at every run.
@@ -41,22 +42,44 @@ pids+=($!)
 printf '\x07' | dd of="$work/home/default62A.vlm" bs=1 seek=$((0x34)) conv=notrunc status=none
 
 # The radio: it answers after being "switched off and on" six seconds after the program's last
-# probe, so the Upload window asks for that meanwhile. The cable's port is a link whose name
-# names the cable, as the by-id names of the real cable do.
+# probe, so the Upload window asks for that meanwhile.
 "$build/tools/velmor-radio-sim" --image "$work/home/default62A.vlm" --power-cycle-ms 6000 --baud 9600 \
   --time-limit-s 90 >"$work/sim.txt" 2>"$work/sim.log" &
 pids+=($!)
 for _ in $(seq 50); do [ -s "$work/sim.txt" ] && break; sleep 0.1; done
-ln -s "$(head -n 1 "$work/sim.txt")" "$work/usb-KTU-42_USB_Serial-if00-port0"
+terminal="$(head -n 1 "$work/sim.txt")"
+cable=/dev/serial/by-id/usb-KTU-42_USB_Serial-if00-port0
 cat >"$work/home/Velmor.ini" <<INI
 [Initialize]
 COM_PORT=33
 BAUDRATE=9600
 [PortMap]
-COM33=$work/usb-KTU-42_USB_Serial-if00-port0
+COM33=$cable
 INI
 
-(cd "$work" && VELMOR_HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" "$build/app/velmor" >"$work/velmor.log" 2>&1) &
+# The program sees the simulator's pseudo-terminal where a plugged-in cable would be, at
+# /dev/ttyUSB0 with its by-id name, so that the pictures show the paths a user sees. That /dev is
+# its own: a user and mount namespace lays a copy of the real one over it, with the cable added,
+# and nothing changes outside.
+mkdir "$work/dev"
+(cd "$work" && VELMOR_HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
+  unshare --user --map-root-user --mount --propagation private sh -c '
+  set -e
+  real="$1/dev"
+  mount --rbind /dev "$real"
+  mount -t tmpfs -o mode=755 tmpfs /dev
+  for entry in "$real"/* "$real"/.[!.]*; do
+    [ -e "$entry" ] || [ -L "$entry" ] || continue
+    name="${entry##*/}"
+    if [ -L "$entry" ]; then cp -P "$entry" "/dev/$name"
+    elif [ -d "$entry" ]; then mkdir "/dev/$name" && mount --rbind "$entry" "/dev/$name"
+    else : >"/dev/$name" && mount --bind "$entry" "/dev/$name"; fi
+  done
+  mkdir -p "${3%/*}"
+  ln -s ../../ttyUSB0 "$3"
+  : >/dev/ttyUSB0
+  mount --bind "$real/${2#/dev/}" /dev/ttyUSB0
+  exec "$4"' sh "$work" "$terminal" "$cable" "$build/app/velmor" >"$work/velmor.log" 2>&1) &
 pids+=($!)
 
 window_of() {  # title pattern: the id of the first window whose title matches

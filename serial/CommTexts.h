@@ -18,4 +18,6 @@ inline constexpr const char* kIdentityWritten = "Identity Written!";
 // An identity change that the radio refuses; %s is the radio's MMSI.
 inline constexpr const char* kMmsiAlreadySet = "The radio's MMSI %s is set already: nothing was written.";
 inline constexpr const char* kOtherRadio = "This radio's MMSI %s is not the one read before: nothing was written.";
+inline constexpr const char* kDownloadStopped =
+    "Download stopped: the radio's settings could not be kept, so nothing was written to the radio.";
 }  // namespace CommText

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HLinkClock.h"
+#include "HPortSource.h"
 #include "HSerialSettings.h"
 
 #include <cstddef>
@@ -38,10 +39,14 @@ public:
     virtual void Purge() = 0;
 };
 
-// Where a port's lines come from, and the clock that its time-outs and the protocol's pauses run on.
+// Where a port's lines come from, what is known of their devices, and the clock that its
+// time-outs and the protocol's pauses run on.
 class HLineSource {
 public:
     virtual ~HLineSource() = default;
+
+    // The facts by which a device is refused before it is opened (PortAdmission).
+    virtual const HPortSource& Ports() const = 0;
 
     // The line of a device, opened for reading and writing; nullptr when it cannot be opened,
     // with the errno value in `error`.

@@ -1,5 +1,7 @@
 #include "HComPortList.h"
 
+#include "PortAdmission.h"
+
 #include <algorithm>
 #include <cctype>
 #include <set>
@@ -65,12 +67,12 @@ struct HComPortList::Candidate {
 
 std::vector<std::string> HComPortEntry::ProblemParts() const
 {
-    return PortProblemParts(devicePath, problem, openError, accessGroup);
+    return refusal.Parts(devicePath);
 }
 
 std::string HComPortEntry::ProblemLine() const
 {
-    return PortProblemLine(devicePath, problem, openError, accessGroup);
+    return refusal.Line(devicePath);
 }
 
 HComPortList::HComPortList(const HPortSource& source, HPortMap portMap)
@@ -116,7 +118,8 @@ std::vector<HComPortList::Candidate> HComPortList::Candidates(const std::vector<
     return candidates;
 }
 
-// The console is never opened: clearing its DTR or purging it would disturb the system.
+// A console, or a port another program holds, is never opened: clearing its DTR or purging it
+// would disturb the system or that program.
 HComPortEntry HComPortList::Tested(const Candidate& candidate) const
 {
     HComPortEntry entry;
@@ -124,15 +127,10 @@ HComPortEntry HComPortList::Tested(const Candidate& candidate) const
     entry.name = "COM" + std::to_string(candidate.number);
     entry.devicePath = candidate.devicePath;
     entry.description = DescriptionOf(candidate.device, candidate.kernelName);
-    if (candidate.device && candidate.device->isConsole) {
-        entry.problem = PortProblem::SystemConsole;
-        return entry;
-    }
-    entry.openError = m_source.TryOpen(candidate.devicePath);
-    entry.problem = ProblemOfOpenError(entry.openError);
-    if (entry.problem == PortProblem::NoPermission)
-        entry.accessGroup = m_source.AccessGroupOf(candidate.devicePath);
-    if (entry.problem == PortProblem::None)
+    entry.refusal = RefusalBeforeOpening(m_source, candidate.devicePath);
+    if (!entry.refusal.Refused())
+        entry.refusal = RefusalOfOpenError(m_source, candidate.devicePath, m_source.TryOpen(candidate.devicePath));
+    if (!entry.refusal.Refused())
         entry.kind = CarriesCable(candidate.device, candidate.devicePath) ? kPortKindCable : kPortKindPresent;
     return entry;
 }
@@ -152,7 +150,23 @@ const HComPortEntry* HComPortList::Find(int portNumber) const
 
 const HComPortEntry* HComPortList::FirstFixableProblem() const
 {
-    const auto found = std::find_if(m_entries.begin(), m_entries.end(),
-                                    [](const HComPortEntry& entry) { return IsFixablePortProblem(entry.problem); });
+    const auto found = std::find_if(m_entries.begin(), m_entries.end(), [](const HComPortEntry& entry) {
+        return IsFixablePortProblem(entry.refusal.problem);
+    });
     return found == m_entries.end() ? nullptr : &*found;
+}
+
+// A number that the list leaves out is one without a device, or whose device has no hardware.
+// Without the system's device list nothing can be told here; the opening of the port still
+// applies its rules.
+std::string HComPortList::WhyUnusable(int portNumber) const
+{
+    if (m_count < 0)
+        return {};
+    if (const HComPortEntry* entry = Find(portNumber))
+        return entry->kind == kPortKindUnusable ? entry->ProblemLine() : std::string();
+    const std::string devicePath = m_portMap.DevicePath(static_cast<unsigned>(std::max(portNumber, 0)));
+    if (devicePath.empty())
+        return "COM" + std::to_string(portNumber) + " names no device";
+    return PortRefusal{PortProblem::NoSuchDevice}.Line(devicePath);
 }

@@ -15,12 +15,10 @@ inline constexpr int kPortKindCable = 2;  // its device names the programming ca
 struct HComPortEntry {
     int number = 0;
     int kind = kPortKindUnusable;
-    std::string name;                         // "COM" and the number
-    std::string devicePath;                   // what the number opens
-    std::string description;                  // what the device says it is; empty when it says nothing
-    PortProblem problem = PortProblem::None;  // why an unusable port cannot be used
-    int openError = 0;                        // the errno value of the open test
-    std::string accessGroup;                  // the group a user joins to use the device
+    std::string name;         // "COM" and the number
+    std::string devicePath;   // what the number opens
+    std::string description;  // what the device says it is; empty when it says nothing
+    PortRefusal refusal;      // why an unusable port cannot be used
 
     // What tells the user why the port cannot be used (its device path when it can), in parts
     // and on one line.
@@ -31,8 +29,9 @@ struct HComPortEntry {
 // The COM ports of the system, sorted by number, at most 64. A port is a serial device with
 // hardware behind it, or a device that the port map names; it takes the number of its port map
 // entry, or else the number of the fixed ranges (a device with neither is left out). A port is
-// usable when it opens now; it carries the cable when its device's names mention "KTU-42" in any
-// case. The count is -1 when the system's device list cannot be read, and no port is listed then.
+// usable when the rules of PortAdmission let it in and it opens now; a console or a port that
+// another program holds is never opened. It carries the cable when its device's names mention
+// "KTU-42" in any case. The count is -1 when the system's device list cannot be read, and no port is listed then.
 class HComPortList {
 public:
     static constexpr int kMaxEntries = 64;
@@ -49,6 +48,9 @@ public:
     const HComPortEntry* Find(int portNumber) const;
     // The first port left out for a reason the user can put right; null when there is none.
     const HComPortEntry* FirstFixableProblem() const;
+    // Why the port number cannot be used now, on one line; empty when it is offered, or when the
+    // system's device list cannot be read.
+    std::string WhyUnusable(int portNumber) const;
 
 private:
     struct Candidate;

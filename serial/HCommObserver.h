@@ -23,6 +23,7 @@ public:
     virtual void Uploaded(const RadioImage& image, int productType) = 0;
     // During a download, once the radio's image has been read and accepted and before anything is
     // written to the radio: that image, as the radio holds it, and its product type. The receiver
-    // may keep a copy (a backup); the flow waits for it to return.
-    virtual void RadioImageRead(const RadioImage& image, int productType) = 0;
+    // may keep a copy (a backup); the flow waits for it to return. False when a copy that had to be
+    // kept could not be: the download then stops without writing anything.
+    virtual bool RadioImageRead(const RadioImage& image, int productType) = 0;
 };

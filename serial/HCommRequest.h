@@ -48,9 +48,14 @@ public:
     std::uint8_t m_byCheckCommand = 0;
     std::uint8_t m_bySendCommand = 0;
     std::uint8_t m_byModeChangeCommand = 0;
-    int m_nNextBlock = 0;      // the block that the next read or write handles
-    int m_nWrittenBlocks = 0;  // blocks that the radio acknowledged in a download's write phase
-    HPortMap m_clPortMap;      // which device each port number opens
+    int m_nNextBlock = 0;       // the block that the next read or write handles
+    int m_nWrittenBlocks = 0;   // blocks that the radio acknowledged in a download's write phase
+    bool m_bFrameSent = false;  // a download began to send a block frame: the radio may have stored it
+    HPortMap m_clPortMap;       // which device each port number opens
+
+    // Whether a transfer that ended with this result may have left the radio with a partly
+    // written image.
+    bool RadioMayBePartlyWritten(int result) const { return result != 0 && m_bFrameSent; }
 
     // An identity event: what it writes into the radio, and why the radio refused it.
     HRadioIdentityChange m_clIdentityChange;

@@ -264,6 +264,7 @@ bool HPgCommonCommunication::WriteSpecifiedBlock(HCommRequest& request)
         return false;
     const BlockFrame frame = BuildBlockFrame(request.m_byPowerOnCommand, block, *request.m_pWorkImage);
     LogPrint(3, __FILE__, __LINE__, "[BLOCK:%X]送信データ[%s]", block, HexDump(frame.data(), kFrameChecksum).c_str());
+    request.m_bFrameSent = true;  // even unanswered, or cut short, a frame may have been stored
     if (Write(frame.data(), frame.size()) != kPortSuccess) {
         LogPrint(1, __FILE__, __LINE__, "ブロックデータ送信処理失敗[BLOCK:%d]", block);
         return false;

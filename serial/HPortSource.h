@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PortProblem.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,10 +15,17 @@ struct HSerialDevice {
     std::string product;
     std::string interfaceName;
     std::vector<std::string> byIdNames;  // its names under /dev/serial/by-id
-    bool isConsole = false;              // the kernel writes its console to it
 };
 
-// What the COM port discovery asks of the system.
+// The number by which the kernel knows a character device, whatever the names that lead to it.
+struct HDeviceNumber {
+    unsigned major = 0;
+    unsigned minor = 0;
+
+    bool operator==(const HDeviceNumber&) const = default;
+};
+
+// What the COM port discovery and the opening of a port ask of the system.
 class HPortSource {
 public:
     virtual ~HPortSource() = default;
@@ -27,6 +36,12 @@ public:
     // The kernel name of the device a path leads to, links followed ("ttyUSB0", "pts/3");
     // empty when the path leads to no device.
     virtual std::string KernelNameOf(const std::string& devicePath) const = 0;
+    // The character device a path leads to, links followed; nothing when it leads to none.
+    virtual std::optional<HDeviceNumber> DeviceNumberOf(const std::string& devicePath) const = 0;
+    // The devices the kernel writes its console to.
+    virtual std::vector<HDeviceNumber> ConsoleDevices() const = 0;
+    // The other programs that hold the device open, as far as the system shows them to this user.
+    virtual std::vector<PortHolder> HoldersOf(const std::string& devicePath) const = 0;
     // Opens the device as a transfer would and lets go of it again: 0 when it can be used now,
     // otherwise the errno value why not (ENOTTY for a device that is not a terminal).
     virtual int TryOpen(const std::string& devicePath) const = 0;

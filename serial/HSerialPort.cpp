@@ -1,5 +1,6 @@
 #include "HSerialPort.h"
 
+#include "PortAdmission.h"
 #include "PortType.h"
 
 #include <algorithm>
@@ -30,15 +31,19 @@ int HSerialPort::Open()
 {
     m_portNumber = ClampedPortNumber(m_portNumber);
     const std::string path = GetDevicePath();
-    m_openError = ENODEV;
-    m_line = path.empty() ? nullptr : m_lineSource->OpenLine(path, m_openError);
+    const HPortSource& ports = m_lineSource->Ports();
+    m_refusal = path.empty() ? PortRefusal{PortProblem::NoSuchDevice, ENODEV} : RefusalBeforeOpening(ports, path);
+    int error = 0;
+    m_line = m_refusal.Refused() ? nullptr : m_lineSource->OpenLine(path, error);
     if (!m_line) {
+        if (!m_refusal.Refused())
+            m_refusal = RefusalOfOpenError(ports, path, error);
         Close();
         return kPortFailure;
     }
 
     if (ConfigureLine() != kPortSuccess) {
-        m_openError = EINVAL;
+        m_refusal = RefusalOfOpenError(ports, path, EINVAL);
         return kPortFailure;
     }
 
@@ -52,7 +57,7 @@ int HSerialPort::Open()
         WriteAdapterCommand('Q', 0xAE, m_adapterParams.Mode, 0, 0);  // the result does not matter
         return kPortSuccess;
     default:
-        m_openError = ENOTTY;
+        m_refusal = RefusalOfOpenError(ports, path, ENOTTY);
         return kPortFailure;
     }
 }

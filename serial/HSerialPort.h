@@ -3,6 +3,7 @@
 #include "HByteStream.h"
 #include "HPortMap.h"
 #include "HSerialSettings.h"
+#include "PortProblem.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +17,8 @@ inline constexpr int kPortReadShort = 2;  // Read: the read failed or fewer byte
 
 // The serial line to the programming cable. It opens a COM port by number, applies the stored
 // line settings, writes and reads blocks of bytes with fixed time-outs and closes the line again.
+// A device that the port list would leave out (a console, a port another program holds, one that
+// does not open or is no terminal) is refused before a byte is written.
 // The cable echoes every byte sent: unless the echo-off flag is set, each write reads the same
 // number of bytes back and discards them, so a cable without echo fails every write. On a
 // modem-class port an adapter protocol frames the traffic (an init command at open, a length
@@ -46,9 +49,9 @@ public:
     static std::uint32_t ClampedPortNumber(std::uint32_t number);
     // The device that the port number opens.
     std::string GetDevicePath() const { return m_portMap.DevicePath(ClampedPortNumber(m_portNumber)); }
-    // Why the last Open failed, as an errno value: ENOTTY for a device of no known port type,
-    // EINVAL for line settings the device refused; 0 after an Open that succeeded.
-    int GetOpenError() const { return m_openError; }
+    // Why the last Open failed: NotASerialPort for a device of no known port type, an OtherError
+    // of EINVAL for line settings the device refused; no problem after an Open that succeeded.
+    const PortRefusal& GetRefusal() const { return m_refusal; }
 
     HLineSettings GetLineSettings() const { return m_lineSettings; }
     void SetLineSettings(const HLineSettings& settings) { m_lineSettings = settings; }
@@ -77,7 +80,7 @@ private:
 
     HLineSource* m_lineSource = &TerminalLineSource();
     std::unique_ptr<HByteStream> m_line;
-    int m_openError = 0;
+    PortRefusal m_refusal;
     std::uint32_t m_portNumber = kLowestPortNumber;
     std::uint32_t m_echoOff = 1;
     HLineSettings m_lineSettings;

@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -18,6 +21,10 @@ namespace {
 // How far up from a tty's device the USB device that carries it may stand (port, interface,
 // device).
 constexpr int kLevelsToUsbDevice = 4;
+
+// The majors of the pseudo-terminals' slave sides.
+constexpr unsigned kFirstPtySlaveMajor = 136;
+constexpr unsigned kLastPtySlaveMajor = 143;
 
 // The first line of a sysfs attribute, without its line end; empty when it cannot be read.
 std::string ReadAttribute(const fs::path& path)
@@ -72,6 +79,30 @@ std::string PathBelow(const fs::path& path, const fs::path& folder)
     return relative.string();
 }
 
+// "4:64" -> 4, 64.
+std::optional<HDeviceNumber> ParseDeviceNumber(const std::string& text)
+{
+    HDeviceNumber number;
+    const char* end = text.data() + text.size();
+    const auto [colon, majorError] = std::from_chars(text.data(), end, number.major);
+    if (majorError != std::errc() || colon == end || *colon != ':')
+        return std::nullopt;
+    const auto [last, minorError] = std::from_chars(colon + 1, end, number.minor);
+    if (minorError != std::errc() || last != end)
+        return std::nullopt;
+    return number;
+}
+
+// The folders of /proc that stand for a process are named by its number.
+std::optional<int> ParseProcessId(const std::string& name)
+{
+    int pid = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), pid);
+    if (name.empty() || error != std::errc() || end != name.data() + name.size())
+        return std::nullopt;
+    return pid;
+}
+
 }  // namespace
 
 HSystemPortSource::HSystemPortSource(fs::path root)
@@ -89,7 +120,6 @@ std::optional<std::vector<HSerialDevice>> HSystemPortSource::SerialDevices() con
     if (error)
         return std::nullopt;
     const auto byIdNames = ByIdNames();
-    const std::vector<std::string> consoles = ConsoleNames();
     std::vector<HSerialDevice> devices;
     for (; ttys != fs::directory_iterator(); ttys.increment(error)) {
         const fs::path folder = ttys->path();
@@ -102,7 +132,6 @@ std::optional<std::vector<HSerialDevice>> HSystemPortSource::SerialDevices() con
         ReadUsbStrings(fs::canonical(hardware, error), device);
         if (const auto names = byIdNames.find(device.kernelName); names != byIdNames.end())
             device.byIdNames = names->second;
-        device.isConsole = std::find(consoles.begin(), consoles.end(), device.kernelName) != consoles.end();
         devices.push_back(std::move(device));
     }
     std::sort(devices.begin(), devices.end(),
@@ -112,7 +141,85 @@ std::optional<std::vector<HSerialDevice>> HSystemPortSource::SerialDevices() con
 
 std::string HSystemPortSource::KernelNameOf(const std::string& devicePath) const
 {
-    return PathBelow(m_root / fs::path(devicePath).relative_path(), m_root / "dev");
+    return PathBelow(Rooted(devicePath), m_root / "dev");
+}
+
+std::optional<HDeviceNumber> HSystemPortSource::DeviceNumberOf(const std::string& devicePath) const
+{
+    return StatDevice(Rooted(devicePath));
+}
+
+// The names in console/active ("tty0 ttyS0"), each known by the number in its "dev" attribute.
+std::vector<HDeviceNumber> HSystemPortSource::ConsoleDevices() const
+{
+    const fs::path ttys = m_root / "sys/class/tty";
+    std::istringstream active(ReadAttribute(ttys / "console/active"));
+    std::vector<HDeviceNumber> devices;
+    for (std::string name; active >> name;) {
+        if (const auto number = ParseDeviceNumber(ReadAttribute(ttys / name / "dev")))
+            devices.push_back(*number);
+    }
+    return devices;
+}
+
+// Only a terminal is held: many programs share /dev/null. This program's own descriptors are its
+// own business. Only links into /dev are looked at: following any other (a file on a network
+// share) could block.
+std::vector<PortHolder> HSystemPortSource::HoldersOf(const std::string& devicePath) const
+{
+    const auto device = DeviceNumberOf(devicePath);
+    if (!device || !IsTerminal(*device))
+        return {};
+    const std::string devices = (m_root / "dev").string() + "/";
+    std::vector<PortHolder> holders;
+    std::error_code error;
+    for (fs::directory_iterator processes(m_root / "proc", error); !error && processes != fs::directory_iterator();
+         processes.increment(error)) {
+        const std::optional<int> pid = ParseProcessId(processes->path().filename().string());
+        if (pid && *pid != ::getpid() && HoldsDevice(processes->path() / "fd", devices, *device))
+            holders.push_back({*pid, ReadAttribute(processes->path() / "comm")});
+    }
+    std::sort(holders.begin(), holders.end(), [](const PortHolder& a, const PortHolder& b) { return a.pid < b.pid; });
+    return holders;
+}
+
+bool HSystemPortSource::HoldsDevice(const fs::path& descriptors, const std::string& devices,
+                                    const HDeviceNumber& device) const
+{
+    std::error_code error;
+    for (fs::directory_iterator links(descriptors, error); !error && links != fs::directory_iterator();
+         links.increment(error)) {
+        std::error_code unreadable;
+        const std::string target = fs::read_symlink(links->path(), unreadable).string();
+        if (!unreadable && target.starts_with(devices) && StatDevice(links->path()) == device)
+            return true;
+    }
+    return false;
+}
+
+// A tty of sysfs, or a pseudo-terminal, which sysfs leaves out.
+bool HSystemPortSource::IsTerminal(const HDeviceNumber& device) const
+{
+    if (device.major >= kFirstPtySlaveMajor && device.major <= kLastPtySlaveMajor)
+        return true;
+    std::error_code error;
+    const fs::path subsystem = fs::read_symlink(
+        m_root / "sys/dev/char" / (std::to_string(device.major) + ":" + std::to_string(device.minor)) / "subsystem",
+        error);
+    return !error && subsystem.filename() == "tty";
+}
+
+std::optional<HDeviceNumber> HSystemPortSource::StatDevice(const fs::path& path) const
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISCHR(status.st_mode))
+        return std::nullopt;
+    return HDeviceNumber{major(status.st_rdev), minor(status.st_rdev)};
+}
+
+fs::path HSystemPortSource::Rooted(const std::string& devicePath) const
+{
+    return m_root / fs::path(devicePath).relative_path();
 }
 
 // Kernel name -> the names under /dev/serial/by-id that lead to it.
@@ -128,15 +235,6 @@ std::map<std::string, std::vector<std::string>> HSystemPortSource::ByIdNames() c
     }
     for (auto& [kernelName, list] : names)
         std::sort(list.begin(), list.end());
-    return names;
-}
-
-std::vector<std::string> HSystemPortSource::ConsoleNames() const
-{
-    std::istringstream active(ReadAttribute(m_root / "sys/class/tty/console/active"));
-    std::vector<std::string> names;
-    for (std::string name; active >> name;)
-        names.push_back(name);
     return names;
 }
 

@@ -3,7 +3,6 @@
 #include "CommTexts.h"
 #include "HLogPrint.h"
 #include "ImageMap.h"
-#include "PortProblem.h"
 #include "SettingsTransfer.h"
 #include "StringFormat.h"
 
@@ -52,6 +51,7 @@ int HTarnCommunication::OnDownloadEvent(HCommRequest& request)
     LogPrint(3, __FILE__, __LINE__, "ダウンロードイベント");
     Observer().SetProgressRange(0, kDownloadProgressEnd);
     request.m_nWrittenBlocks = 0;
+    request.m_bFrameSent = false;
     if (!Connect(request, Direction::Download) || !ReadAllBlocks(request)) {
         LogPrint(1, __FILE__, __LINE__, "アップロード失敗");
         return CloseAndFail();
@@ -65,7 +65,12 @@ int HTarnCommunication::OnDownloadEvent(HCommRequest& request)
         return CloseAndFail();
     }
     const RadioImage& radio = *request.m_pWorkImage;
-    Observer().RadioImageRead(radio, ProductTypeOfNumber(ProductNumberOf(radio)).value_or(m_settings.ProductType));
+    if (!Observer().RadioImageRead(radio,
+                                   ProductTypeOfNumber(ProductNumberOf(radio)).value_or(m_settings.ProductType))) {
+        LogPrint(1, __FILE__, __LINE__, "The radio's settings could not be kept: nothing is written");
+        request.m_strMessage = CommText::kDownloadStopped;
+        return CloseAndFail();
+    }
     LinkClock().SleepFor(kPauseBeforeMerge);
     ChangeRadioImage(request);
     if (!ChangeCloneMode(request)) {
@@ -167,7 +172,7 @@ void HTarnCommunication::ChangeRadioImage(HCommRequest& request)
 bool HTarnCommunication::Connect(HCommRequest& request, Direction direction)
 {
     if (!OpenPort(request)) {
-        request.m_strMessage = std::string(CommText::kPortOpenError) + '\n' + PortOpenProblemLine();
+        request.m_strMessage = std::string(CommText::kPortOpenError) + '\n' + GetRefusal().Line(GetDevicePath());
         return false;
     }
     if (SetCloneMode(request))
@@ -210,15 +215,6 @@ bool HTarnCommunication::WriteAllBlocks(HCommRequest& request)
         Observer().SetProgressPos(kUploadProgressEnd + block);
     }
     return true;
-}
-
-// What went wrong with the device that the port number opens.
-std::string HTarnCommunication::PortOpenProblemLine() const
-{
-    const std::string device = GetDevicePath();
-    const PortProblem problem = ProblemOfOpenError(GetOpenError());
-    const std::string group = problem == PortProblem::NoPermission ? AccessGroupOf(device) : std::string();
-    return PortProblemLine(device, problem, GetOpenError(), group);
 }
 
 int HTarnCommunication::CloseAndFail()

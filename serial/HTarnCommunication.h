@@ -6,9 +6,9 @@
 // The upload and download flows. An upload reads the radio's whole image and, when it belongs to
 // a supported product, hands it to the observer, which puts it in place of the document's image.
 // A download reads the radio's image too, checks that the radio matches the document, hands the
-// radio's image to the observer, lays every parameter field of the document over it and writes it
-// back block by block. Each flow sets the request's message and gives 0 for success or 1 for
-// failure; the port is closed on every path that opened it.
+// radio's image to the observer (which may stop it there, when it could not keep the image), lays
+// every parameter field of the document over it and writes it back block by block. Each flow sets the request's message
+// and gives 0 for success or 1 for failure; the port is closed on every path that opened it.
 class HTarnCommunication : public HPgCommonCommunication {
 public:
     // The document's product type and the settings that the settings transfer consults; a copy
@@ -40,7 +40,6 @@ private:
     bool AcceptIdentityChange(HCommRequest& request);
     // What the written image takes over the radio's: the document's settings, or the identity change.
     void ChangeRadioImage(HCommRequest& request);
-    std::string PortOpenProblemLine() const;
     int CloseAndFail();
 
     const HModelSettings m_settings;

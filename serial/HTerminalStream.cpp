@@ -3,6 +3,7 @@
 #include "LineControl.h"
 #include "PortType.h"
 #include "SerialDeviceOpen.h"
+#include "TerminalRestore.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -48,6 +49,7 @@ std::ptrdiff_t Moved(ssize_t result)
 
 class TerminalSource : public HLineSource {
 public:
+    const HPortSource& Ports() const override { return ThisMachinePorts(); }
     std::unique_ptr<HByteStream> OpenLine(const std::string& devicePath, int& error) override
     {
         return HTerminalStream::Open(devicePath, error);
@@ -68,15 +70,19 @@ std::unique_ptr<HTerminalStream> HTerminalStream::Open(const std::string& device
     const int fd = OpenSerialDevice(devicePath, error);
     if (fd < 0)
         return nullptr;
+    // Kept for a rescue before it is made exclusive, so that no signal finds it exclusive and unkept.
+    std::unique_ptr<HTerminalStream> stream(new HTerminalStream(fd));
     ioctl(fd, TIOCEXCL);
-    return std::unique_ptr<HTerminalStream>(new HTerminalStream(fd));
+    return stream;
 }
 
 HTerminalStream::HTerminalStream(int fd) : m_fd(fd)
 {
     termios settings{};
-    if (tcgetattr(m_fd, &settings) == 0)
-        m_settingsBefore = settings;
+    if (tcgetattr(m_fd, &settings) != 0)
+        return;
+    m_settingsBefore = settings;
+    KeepTerminalToRestore(m_fd, settings);
 }
 
 HTerminalStream::~HTerminalStream()
@@ -84,6 +90,7 @@ HTerminalStream::~HTerminalStream()
     if (m_settingsBefore)
         tcsetattr(m_fd, TCSANOW, &*m_settingsBefore);
     ioctl(m_fd, TIOCNXCL);
+    ForgetTerminalToRestore(m_fd);
     close(m_fd);
 }
 

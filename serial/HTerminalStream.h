@@ -8,7 +8,8 @@
 // A terminal device as a port's line: non-blocking reads and writes, poll() for the waits, termios
 // for the settings. The device is held exclusively while it is open, so that no other program
 // opens it during a transfer, and it gets back the terminal settings it had before when it closes,
-// instead of being left raw at the transfer's rate.
+// instead of being left raw at the transfer's rate; so it does when the program ends on a signal
+// that TerminalRestore handles.
 class HTerminalStream : public HByteStream {
 public:
     // nullptr when the device cannot be opened, with the errno value in `error`.

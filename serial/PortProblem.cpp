@@ -13,6 +13,18 @@ std::string JoinGroupCommand(const std::string& group)
     return "sudo usermod -aG " + group + " $USER";
 }
 
+// "cat (PID 4242)", "cat (PID 4242) and minicom (PID 4243)", "a (PID 1), b (PID 2) and c (PID 3)".
+std::string HoldersText(const std::vector<PortHolder>& holders)
+{
+    std::string text;
+    for (std::size_t i = 0; i < holders.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == holders.size() ? " and " : ", ";
+        text += holders[i].name + " (PID " + std::to_string(holders[i].pid) + ")";
+    }
+    return text;
+}
+
 }  // namespace
 
 PortProblem ProblemOfOpenError(int error)
@@ -62,8 +74,7 @@ bool IsFixablePortProblem(PortProblem problem)
     return problem == PortProblem::NoPermission || problem == PortProblem::Busy;
 }
 
-std::vector<std::string> PortProblemParts(const std::string& devicePath, PortProblem problem, int error,
-                                          const std::string& accessGroup)
+std::vector<std::string> PortRefusal::Parts(const std::string& devicePath) const
 {
     const std::string device = devicePath + ": ";
     switch (problem) {
@@ -77,9 +88,12 @@ std::vector<std::string> PortProblemParts(const std::string& devicePath, PortPro
         return {device + "permission denied, you are not in group " + accessGroup + "; to join it, run",
                 JoinGroupCommand(accessGroup), "and log out and in again"};
     case PortProblem::Busy:
-        return {device +
-                "busy, another program holds it (often ModemManager probing a new adapter); close that program or "
-                "wait a moment and try again"};
+        if (holders.empty())
+            return {device +
+                    "busy, another program holds it (often ModemManager probing a new adapter); close that program "
+                    "or wait a moment and try again"};
+        return {device + "busy, " + HoldersText(holders) + (holders.size() == 1 ? " holds" : " hold") + " it; close " +
+                (holders.size() == 1 ? "that program" : "those programs") + " and try again"};
     case PortProblem::NotASerialPort:
         return {device + "not a serial port"};
     case PortProblem::SystemConsole:
@@ -90,11 +104,10 @@ std::vector<std::string> PortProblemParts(const std::string& devicePath, PortPro
     return {device + std::generic_category().message(error)};
 }
 
-std::string PortProblemLine(const std::string& devicePath, PortProblem problem, int error,
-                            const std::string& accessGroup)
+std::string PortRefusal::Line(const std::string& devicePath) const
 {
     std::string line;
-    for (const std::string& part : PortProblemParts(devicePath, problem, error, accessGroup))
+    for (const std::string& part : Parts(devicePath))
         line += (line.empty() ? "" : " ") + part;
     return line;
 }

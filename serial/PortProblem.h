@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // Why a serial port cannot be used.
@@ -24,15 +25,36 @@ const char* PortProblemName(PortProblem problem);
 // Whether the user can put the problem right (a permission, a busy port).
 bool IsFixablePortProblem(PortProblem problem);
 
-// What the user reads: the device, what is wrong with it and, for a permission or a busy port,
-// what puts it right; in parts that a window may put on lines of their own, a command standing in
-// a part by itself. accessGroup is the group whose members may use the device (empty when none
-// is known); error is the errno value that an OtherError stands for.
-std::vector<std::string> PortProblemParts(const std::string& devicePath, PortProblem problem, int error,
-                                          const std::string& accessGroup);
-// The parts on one line.
-std::string PortProblemLine(const std::string& devicePath, PortProblem problem, int error,
-                            const std::string& accessGroup);
+// A program that holds a device open.
+struct PortHolder {
+    int pid = 0;
+    std::string name;  // its command name
+
+    bool operator==(const PortHolder&) const = default;
+};
+
+// Why a device cannot be used, with what the user needs to put it right.
+struct PortRefusal {
+    PortRefusal() = default;
+    explicit PortRefusal(PortProblem problem, int error = 0, std::string accessGroup = {},
+                         std::vector<PortHolder> holders = {})
+        : problem(problem), error(error), accessGroup(std::move(accessGroup)), holders(std::move(holders))
+    {
+    }
+
+    PortProblem problem = PortProblem::None;
+    int error = 0;                    // the errno value behind it, which an OtherError names
+    std::string accessGroup;          // NoPermission: the group whose members may use the device
+    std::vector<PortHolder> holders;  // Busy: the programs that hold it, as far as they can be seen
+
+    bool Refused() const { return problem != PortProblem::None; }
+    // What the user reads: the device, what is wrong with it and, for a permission or a busy
+    // port, what puts it right; in parts that a window may put on lines of their own, a command
+    // standing in a part by itself. Without a problem, the device path alone.
+    std::vector<std::string> Parts(const std::string& devicePath) const;
+    // The parts on one line.
+    std::string Line(const std::string& devicePath) const;
+};
 
 // The group that owns the device when its members may read and write it, and that group is not
 // root: the group a user joins to use the port. Empty otherwise.

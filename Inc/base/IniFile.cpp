@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
 #include "RegularFile.h"
@@ -78,5 +79,15 @@ int IniFile::Integer(const std::string& section, const std::string& key, int fal
     const auto value = Value(section, key);
     if (!value)
         return fallback;
-    return static_cast<int>(std::strtol(value->c_str(), nullptr, 10));
+    const long long number = std::strtoll(value->c_str(), nullptr, 10);
+    return static_cast<int>(
+        std::clamp<long long>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+std::vector<std::pair<std::string, std::string>> IniFile::Entries(const std::string& section) const
+{
+    const auto s = m_sections.find(Lower(section));
+    if (s == m_sections.end())
+        return {};
+    return {s->second.begin(), s->second.end()};
 }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // Read-only view of an INI profile file: "[Section]" headers and "Key=Value" lines. Section and
 // key names match without regard to case, as profile look-ups do; surrounding blanks are trimmed.
@@ -20,9 +22,11 @@ public:
 
     std::optional<std::string> Value(const std::string& section, const std::string& key) const;
     std::string String(const std::string& section, const std::string& key, const std::string& fallback) const;
-    // Leading decimal digits with an optional sign, as a profile's integer read takes them;
-    // the fallback when the key is absent, 0 when it holds no number.
+    // Leading decimal digits with an optional sign, as a profile's integer read takes them, held
+    // to the range of an int; the fallback when the key is absent, 0 when it holds no number.
     int Integer(const std::string& section, const std::string& key, int fallback) const;
+    // The keys of a section with their values, keys in lower case.
+    std::vector<std::pair<std::string, std::string>> Entries(const std::string& section) const;
 
 private:
     std::map<std::string, std::map<std::string, std::string>> m_sections;  // lower-case names

@@ -1,5 +1,6 @@
 #include "CommunicationSession.h"
 
+#include "CommTexts.h"
 #include "CommandIds.h"
 #include "HLogPrint.h"
 #include "HTarnCommunicationDialog.h"
@@ -8,22 +9,39 @@
 #include "ImageModel.h"
 #include "RadioBackups.h"
 
+#include <QCoreApplication>
+
 #include <memory>
+#include <vector>
 
 namespace {
 
-// Wires the backup of the radio's image before it is written, and the result lines of the backups,
-// into the dialog. That backup is written on the transfer's thread from the image the flow reports,
-// which is no part of the document; the flow waits for it, so the radio's settings are on disk
-// before its first block is written, and the window goes on repainting meanwhile.
+// The lines that a transfer's result message gets: about the backups (when it kept them), the
+// way out of a download that stopped for want of its backup, and the partly written radio.
+void AddResultLines(HCommRequest& request, int result, const RadioBackups* backups)
+{
+    std::vector<std::string> lines = TransferResultLines(backups, request.RadioMayBePartlyWritten(result));
+    if (request.m_strMessage == CommText::kDownloadStopped)
+        lines.push_back(QCoreApplication::translate("CommunicationSession",
+                                                    "To download without a backup, switch "
+                                                    "off \"Keep backups\" in File > Configure.")
+                            .toStdString());
+    for (const std::string& line : lines)
+        request.m_strMessage += "\n" + line;
+}
+
+// Wires the backup of the radio's image before it is written, and the result lines, into the
+// dialog. That backup is written on the transfer's thread from the image the flow reports, which is
+// no part of the document; the flow waits for it, so the radio's settings are on disk before its
+// first block is written, and the window goes on repainting meanwhile. Without that backup the
+// download stops there.
 void KeepRadioImages(HTarnCommunicationDialog& dialog, RadioBackups* kept)
 {
+    dialog.AddFinishedHandler([kept](HCommRequest& request, int result) { AddResultLines(request, result, kept); });
+    if (kept == nullptr)
+        return;
     dialog.SetRadioReadHandler([kept](const RadioImage& image, int productType) {
-        kept->Keep(image, productType, BackupKind::BeforeDownload);
-    });
-    dialog.AddFinishedHandler([kept](HCommRequest& request, int result) {
-        for (const std::string& line : kept->ResultLines(result != 0 && request.m_nWrittenBlocks > 0))
-            request.m_strMessage += "\n" + line;
+        return kept->Keep(image, productType, BackupKind::BeforeDownload).result.Ok();
     });
 }
 
@@ -34,9 +52,9 @@ HTarnCommunicationDialog::UploadedHandler KeepBackups(HTarnCommunicationDialog& 
                                                       const CommSessionBackups& backups)
 {
     RadioBackups* kept = backups.backups;
+    KeepRadioImages(dialog, kept);
     if (kept == nullptr)
         return {};
-    KeepRadioImages(dialog, kept);
     return [kept, &model, documentFile = backups.documentFile](const RadioImage& image, int productType) {
         if (DocumentNeedsBackup(model.Image(), documentFile, model.Settings()))
             kept->Keep(model.Image(), model.ProductType, BackupKind::DocumentBeforeUpload);
@@ -134,9 +152,9 @@ int RunIdentitySession(const std::optional<HRadioIdentityChange>& change, const 
             if (describe)
                 describe(finished, flowResult);
         });
+        KeepRadioImages(dialog, backups);
         if (backups == nullptr)
             return;
-        KeepRadioImages(dialog, backups);
         dialog.SetUploadedHandler([backups](const RadioImage& image, int productType) {
             backups->Keep(image, productType, BackupKind::Upload);
         });

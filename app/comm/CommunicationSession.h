@@ -24,9 +24,9 @@ struct CommSessionSettings {
     HLineSource* lineSource = nullptr;  // where the line comes from: the terminal devices when null
 };
 
-// What a transfer keeps: the backups (none when null), and the settings file the document was last
-// loaded from or saved to (empty when there is none), which tells an upload whether the document
-// holds settings of its own that it would lose.
+// What a transfer keeps: the backups (none when null, as when the user keeps none), and the
+// settings file the document was last loaded from or saved to (empty when there is none), which
+// tells an upload whether the document holds settings of its own that it would lose.
 struct CommSessionBackups {
     RadioBackups* backups = nullptr;
     std::string documentFile;
@@ -37,9 +37,10 @@ struct CommSessionBackups {
 // communication dialog over the owner, hands it the request, and destroys the dialog once the
 // user has closed the result message. An upload that succeeds has kept the document's own image
 // (when no file holds it) and the radio's as backups, replaced the model's image and reported the
-// product type to uploadedProduct; a download keeps the radio's image before it writes anything.
-// A download that left the radio its own MMSI in place of the document's, a backup that could not
-// be written, and a download that failed with the radio partly written add their lines to the
+// product type to uploadedProduct; a download keeps the radio's image before it writes anything,
+// and stops there when that backup cannot be written. A download that left the radio its own MMSI
+// in place of the document's, a backup that could not be written, the way out of such a stopped
+// download, and a download that failed with the radio partly written add their lines to the
 // result message. Any other command id does nothing.
 void RunCommunicationSession(int commandId, HImageModel& model, const CommSessionSettings& settings,
                              const CommSessionBackups& backups, UiServices& ui, QWidget* owner,

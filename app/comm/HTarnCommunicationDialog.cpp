@@ -184,9 +184,8 @@ void HTarnCommunicationDialog::Uploaded(const RadioImage& image, int productType
 }
 
 // Called on the transfer's thread, which waits: the radio is written only after the handler has
-// returned.
-void HTarnCommunicationDialog::RadioImageRead(const RadioImage& image, int productType)
+// returned, and only when it lets the download go on.
+bool HTarnCommunicationDialog::RadioImageRead(const RadioImage& image, int productType)
 {
-    if (m_radioRead)
-        m_radioRead(image, productType);
+    return !m_radioRead || m_radioRead(image, productType);
 }

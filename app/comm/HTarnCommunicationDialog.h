@@ -50,8 +50,9 @@ public:
     using UploadedHandler = std::function<void(const RadioImage& image, int productType)>;
     void SetUploadedHandler(UploadedHandler handler) { m_uploaded = std::move(handler); }
     // Receives the radio's image that a download read, before anything is written to the radio, on
-    // the transfer's thread: the handler must not touch the document.
-    void SetRadioReadHandler(UploadedHandler handler) { m_radioRead = std::move(handler); }
+    // the transfer's thread: the handler must not touch the document. False stops the download.
+    using RadioReadHandler = std::function<bool(const RadioImage& image, int productType)>;
+    void SetRadioReadHandler(RadioReadHandler handler) { m_radioRead = std::move(handler); }
     // Runs when the flow has ended, before its result is shown, on this dialog's thread: it may add
     // lines to the request's message. Gets the flow's result (0 success). Handlers run in the order
     // they were added.
@@ -75,7 +76,7 @@ private:
     void SetProgressRange(int low, int high) override;
     void SetProgressPos(int position) override;
     void Uploaded(const RadioImage& image, int productType) override;
-    void RadioImageRead(const RadioImage& image, int productType) override;
+    bool RadioImageRead(const RadioImage& image, int productType) override;
 
     std::array<Handler, 4> m_matrix{};
     int m_direction;
@@ -87,6 +88,6 @@ private:
     QPixmap m_pcPicture;
     bool m_transferRunning = false;
     UploadedHandler m_uploaded;
-    UploadedHandler m_radioRead;
+    RadioReadHandler m_radioRead;
     std::vector<FinishedHandler> m_finished;
 };

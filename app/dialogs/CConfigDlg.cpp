@@ -28,10 +28,11 @@ constexpr QRect kPortListUnits{75, 46, 65, 12};
 constexpr QRect kPortLabelUnits{14, 46, 49, 12};
 constexpr QRect kBaudRateListUnits{75, 65, 51, 12};
 constexpr QRect kBaudRateLabelUnits{14, 65, 49, 12};
-// The two lines about the ports: from the labels' left edge to the buttons' right edge, below
-// the baud rate list.
+// The backup switch and the two lines about the ports below it: from the labels' left edge to the
+// buttons' right edge, below the baud rate list.
 constexpr QRect kPortLinesUnits{14, 80, 158, 0};
 constexpr int kGapUnits = 4;
+constexpr int kButtonGapUnits = 8;  // between the last line and the buttons
 
 constexpr int kLowestListedPort = 1;
 constexpr int kHighestListedPort = 256;
@@ -105,6 +106,8 @@ void CConfigDlg::CreateControls()
     m_portLabel = new QLabel(QStringLiteral("COM Port"), this);
     m_baudRateList = new QComboBox(this);
     m_baudRateLabel = new QLabel(QStringLiteral("BaudRate"), this);
+    m_keepBackups = new QCheckBox(tr("Keep &backups of the radio's settings"), this);
+    m_keepBackups->setChecked(m_settings.keepBackups);
     m_deviceLine = new QLabel(this);
     m_deviceLine->setWordWrap(true);
     m_problemLine = new QLabel(this);
@@ -115,7 +118,8 @@ void CConfigDlg::CreateControls()
     m_ok->setDefault(true);
     m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
     setTabOrder(m_portList, m_baudRateList);
-    setTabOrder(m_baudRateList, m_ok);
+    setTabOrder(m_baudRateList, m_keepBackups);
+    setTabOrder(m_keepBackups, m_ok);
     setTabOrder(m_ok, m_cancel);
 
     connect(m_portList, &QComboBox::currentIndexChanged, this, [this](int index) { OnPortSelected(index); });
@@ -181,13 +185,28 @@ void CConfigDlg::ShowPortLines()
         }
     }
     m_deviceLine->setText(device);
-    const HComPortEntry* leftOut = m_ports.FirstFixableProblem();
-    m_problemLine->setText(leftOut ? ProblemText(*leftOut) : QString());
+    m_problemLine->setText(PortProblemsText());
     LayOut();
 }
 
-// The controls where the template puts them; the two lines about the ports take what height
-// their text needs, and the buttons move down below them.
+// With ports offered, the first one left out for a reason the user can put right; with none, that
+// there is none, and why each port was left out.
+QString CConfigDlg::PortProblemsText() const
+{
+    if (m_portList->count() > 0) {
+        const HComPortEntry* leftOut = m_ports.FirstFixableProblem();
+        return leftOut ? ProblemText(*leftOut) : QString();
+    }
+    QStringList lines{tr("No serial port found: plug in the programming cable")};
+    for (const HComPortEntry& entry : m_ports.Entries()) {
+        lines.append(ProblemText(entry));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The controls where the template puts them; the backup switch and the two lines about the ports
+// follow the baud rate list, the lines take what height their text needs, and the buttons move
+// down to keep clear of them.
 void CConfigDlg::LayOut()
 {
     const DialogUnits units(fontMetrics());
@@ -206,6 +225,8 @@ void CConfigDlg::LayOut()
     const QRect lines = units.ToPixels(kPortLinesUnits);
     const int gap = units.ToPixels(QSize(0, kGapUnits)).height();
     int top = std::max(lines.y(), m_baudRateList->geometry().bottom() + gap);
+    m_keepBackups->setGeometry(lines.x(), top, lines.width(), m_keepBackups->sizeHint().height());
+    top += m_keepBackups->height() + gap;
     for (QLabel* line : {m_deviceLine, m_problemLine}) {
         const int height = line->text().isEmpty() ? 0 : line->heightForWidth(lines.width());
         line->setGeometry(lines.x(), top, lines.width(), height);
@@ -215,7 +236,8 @@ void CConfigDlg::LayOut()
 
     const QRect ok = units.ToPixels(kOkUnits);
     const QRect cancel = units.ToPixels(kCancelUnits);
-    const int shift = std::max(0, top - ok.y());
+    const int buttonGap = units.ToPixels(QSize(0, kButtonGapUnits)).height();
+    const int shift = std::max(0, top - gap + buttonGap - ok.y());
     m_ok->setGeometry(ok.translated(0, shift));
     m_cancel->setGeometry(cancel.translated(0, shift));
     const QSize size = units.ToPixels(kDialogUnits);
@@ -237,6 +259,7 @@ void CConfigDlg::keyPressEvent(QKeyEvent* event)
 void CConfigDlg::accept()
 {
     m_settings.comPort = m_selectedPort;
+    m_settings.keepBackups = m_keepBackups->isChecked();
     if (m_baudRateList->currentIndex() >= 0) {
         m_settings.baudRate = m_baudRateList->currentData().toInt();
     }

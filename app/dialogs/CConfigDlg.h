@@ -12,11 +12,12 @@ class QLabel;
 class QPushButton;
 struct TarnSettings;
 
-// The Configuration dialog: the COM port and the baud rate of the radio link. The port list
-// offers the ports that can be opened now, the cable's marked " (KTU-42)", and is built again
-// each time it drops down. Under the lists one line names the selected port's device, and
-// another says why a port that exists is left out when the user can put that right. OK stores
-// the port and the baud rate in the settings; Cancel stores nothing.
+// The Configuration dialog: the COM port and the baud rate of the radio link, and whether the
+// transfers keep backups. The port list offers the ports that can be opened now, the cable's
+// marked " (KTU-42)", and is built again each time it drops down. Under the lists one line names
+// the selected port's device, and another says why a port that exists is left out when the user
+// can put that right; when no port is offered, it says so and why each port was left out. OK
+// stores the port, the baud rate and the backup switch in the settings; Cancel stores nothing.
 class CConfigDlg : public QDialog {
     Q_OBJECT
 
@@ -31,6 +32,7 @@ public:
     QComboBox* BaudRateList() const { return m_baudRateList; }
     QLabel* DeviceLine() const { return m_deviceLine; }
     QLabel* ProblemLine() const { return m_problemLine; }
+    QCheckBox* KeepBackupsCheck() const { return m_keepBackups; }
     QCheckBox* CableCheck() const { return m_cableCheck; }
     QPushButton* OkButton() const { return m_ok; }
     QPushButton* CancelButton() const { return m_cancel; }
@@ -46,6 +48,7 @@ private:
     void SelectPort();
     void OnPortSelected(int index);
     void ShowPortLines();
+    QString PortProblemsText() const;
     void LayOut();
 
     TarnSettings& m_settings;
@@ -57,6 +60,7 @@ private:
     QLabel* m_portLabel = nullptr;
     QComboBox* m_baudRateList = nullptr;
     QLabel* m_baudRateLabel = nullptr;
+    QCheckBox* m_keepBackups = nullptr;
     QLabel* m_deviceLine = nullptr;
     QLabel* m_problemLine = nullptr;
     QPushButton* m_ok = nullptr;

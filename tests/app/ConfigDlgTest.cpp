@@ -8,7 +8,7 @@
 
 #include <cerrno>
 
-#include "ExclusiveHolder.h"
+#include "DeviceHolder.h"
 #include "FakePortTree.h"
 #include "HLogPrint.h"
 #include "TarnSettings.h"
@@ -46,6 +46,14 @@ QStringList CutTexts(const CConfigDlg& dialog)
         }
     }
     return cut;
+}
+
+// The text above the buttons keeps 8 dialog units from them, so that it reads apart.
+bool ClearOfTheButtons(const CConfigDlg& dialog)
+{
+    const int gap = DialogUnits(dialog.fontMetrics()).ToPixels(QSize(0, 8)).height();
+    return dialog.OkButton()->geometry().top() - dialog.ProblemLine()->geometry().bottom() > gap &&
+        dialog.CancelButton()->geometry().top() == dialog.OkButton()->geometry().top();
 }
 
 }  // namespace
@@ -187,6 +195,7 @@ private slots:
         QCOMPARE(dialog.PortList()->count(), 0);
         QVERIFY(!dialog.PortList()->isEnabled());
         QVERIFY(dialog.DeviceLine()->isHidden());
+        QCOMPARE(dialog.ProblemLine()->text(), QStringLiteral("No serial port found: plug in the programming cable"));
         dialog.BaudRateList()->setCurrentIndex(2);
         dialog.accept();
         QCOMPARE(settings.comPort, 7);
@@ -210,7 +219,7 @@ private slots:
                                 "sudo usermod -aG dialout $USER\n"
                                 "and log out and in again"));
         QVERIFY(!dialog.ProblemLine()->isHidden());
-        QVERIFY(dialog.OkButton()->geometry().top() > dialog.ProblemLine()->geometry().bottom());
+        QVERIFY(ClearOfTheButtons(dialog));
         QCOMPARE(CutTexts(dialog), QStringList());
     }
 
@@ -230,14 +239,88 @@ private slots:
         QCOMPARE(dialog.DeviceLine()->text(), QString::fromStdString(line.DevicePath()) + " \u00B7 pseudo-terminal");
         QVERIFY(dialog.ProblemLine()->isHidden());
 
-        const ExclusiveHolder holder(line.DevicePath());
+        const DeviceHolder holder(line.DevicePath(), DeviceHolder::Mode::Plain);
         QVERIFY(holder.IsHolding());
         dialog.PortList()->showPopup();
         dialog.PortList()->hidePopup();
         QCOMPARE(ItemTexts(dialog.PortList()), QStringList{"COM1"});
-        QVERIFY(dialog.ProblemLine()->text().startsWith(QString::fromStdString(line.DevicePath()) +
-                                                        ": busy, another program holds it"));
+        QCOMPARE(dialog.ProblemLine()->text(),
+                 QString::fromStdString(line.DevicePath()) + ": busy, " + DeviceHolder::kName + " (PID " +
+                     QString::number(holder.Pid()) + ") holds it; close that program and try again");
         QCOMPARE(CutTexts(dialog), QStringList());
+    }
+
+    // No port to offer: the dialog says so in words, with why each port was left out, among them
+    // the program that holds a port open, and the buttons stay clear of the text.
+    void withoutAnUsablePortTheDialogSaysWhy()
+    {
+        FakePortTree tree;
+        tree.AddUart("ttyS0");
+        tree.SetConsole("ttyS0");
+        tree.AddUsbAdapter("ttyUSB0", "", "KTU-42 USB Serial");
+        tree.AddHolder(4242, "cat", "/dev/ttyUSB0");
+        tree.AddUsbAdapter("ttyUSB1", "FTDI", "FT232R USB UART");
+        tree.SetOpenResult("/dev/ttyUSB1", EACCES);
+        tree.SetAccessGroup("/dev/ttyUSB1", "dialout");
+        CConfigDlg dialog(settings, HPortMap(), tree);
+
+        QCOMPARE(dialog.PortList()->count(), 0);
+        QCOMPARE(dialog.ProblemLine()->text(),
+                 QStringLiteral("No serial port found: plug in the programming cable\n"
+                                "/dev/ttyS0: the system console\n"
+                                "/dev/ttyUSB0: busy, cat (PID 4242) holds it; close that program and try again\n"
+                                "/dev/ttyUSB1: permission denied, you are not in group dialout; to join it, run\n"
+                                "sudo usermod -aG dialout $USER\n"
+                                "and log out and in again"));
+        QVERIFY(!dialog.ProblemLine()->isHidden());
+        QCOMPARE(CutTexts(dialog), QStringList());
+        QVERIFY(ClearOfTheButtons(dialog));
+        QVERIFY(tree.OpenedDevices() == std::vector<std::string>{"/dev/ttyUSB1"});
+    }
+
+    // A console under any name in the port map is neither offered nor opened, not even when it is
+    // the configured port.
+    void consolesUnderOtherNamesAreNeverOffered()
+    {
+        FakePortTree tree;
+        tree.AddUsbAdapter("ttyUSB0", "", "KTU-42 USB Serial");
+        tree.SetDeviceNumber("/dev/console", 5, 1);
+        tree.SetDeviceNumber("/dev/tty", 5, 0);
+        tree.SetDeviceNumber("/dev/tty0", 4, 0);
+        tree.SetDeviceNumber("/dev/tty1", 4, 1);
+        const HPortMap portMap = HPortMap::FromEntries(
+            {{"COM2", "/dev/console"}, {"COM3", "/dev/tty"}, {"COM4", "/dev/tty0"}, {"COM5", "/dev/tty1"}});
+        for (const auto& [number, path] : portMap.Entries()) {
+            tree.SetOpenResult(path, 0);
+        }
+        settings.comPort = 2;
+        CConfigDlg dialog(settings, portMap, tree);
+
+        QCOMPARE(ItemTexts(dialog.PortList()), QStringList{"COM33 (KTU-42)"});
+        QCOMPARE(dialog.SelectedPort(), 33);
+        QVERIFY(tree.OpenedDevices() == std::vector<std::string>{"/dev/ttyUSB0"});
+    }
+
+    // The backup switch shows the setting; OK stores it, Cancel keeps it.
+    void keepBackupsIsASwitchThatOkStores()
+    {
+        FakePortTree tree;
+        AddUsualPorts(tree);
+        QVERIFY(settings.keepBackups);
+        {
+            CConfigDlg dialog(settings, HPortMap(), tree);
+            QVERIFY(dialog.KeepBackupsCheck()->isChecked());
+            QCOMPARE(dialog.KeepBackupsCheck()->text(), QStringLiteral("Keep &backups of the radio's settings"));
+            dialog.KeepBackupsCheck()->setChecked(false);
+            dialog.reject();
+        }
+        QVERIFY(settings.keepBackups);
+        CConfigDlg dialog(settings, HPortMap(), tree);
+        dialog.KeepBackupsCheck()->setChecked(false);
+        dialog.accept();
+        QVERIFY(!settings.keepBackups);
+        CConfigDlg again(settings, HPortMap(), tree);
+        QVERIFY(!again.KeepBackupsCheck()->isChecked());
     }
 
     void enterPressesOnlyAFocusedButton()

@@ -1,6 +1,7 @@
 // The main frame: view switching, the notifications of views and radio link, the window rules.
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -8,6 +9,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 
 #include "CMainFrame.h"
@@ -21,6 +23,7 @@
 #include "HLogPrint.h"
 #include "HSwitchSplitter.h"
 #include "NavItems.h"
+#include "RadioSimProcess.h"
 #include "TarnSettings.h"
 #include "TarnStatusBar.h"
 #include "dialogs/CConfigDlg.h"
@@ -224,6 +227,7 @@ private slots:
     void radioCommandsStoreFirstAndUpdateAfter()
     {
         f->ini.setValue("PortMap/COM1", f->PathOf("no-tty"));
+        ports.SetOpenResult(f->PathOf("no-tty").toStdString(), 0);  // offered, and gone by the transfer
         QStringList lines;
         HLogPrint::SetSink([&lines](int level, int, const char*, int, const std::string& text) {
             if (level == 3 && QString::fromStdString(text).contains("OnMenuRadio")) {
@@ -241,6 +245,67 @@ private slots:
         QCOMPARE(g_log.value(2), QStringLiteral("update:AvailableCh"));
         QCOMPARE(g_log.last(), QStringLiteral("[FUNC OUT]OnMenuRadio"));
         QCOMPARE(f->ui.messages.size(), 1);
+    }
+
+    // A configured port that cannot carry a transfer (here the console) is named before anything
+    // is stored or sent, with the offer to choose another port: No leaves all as it was, a port
+    // chosen with OK carries the transfer, and a port still unusable ends it with the reason.
+    void anUnusablePortIsNamedWithTheOfferToChooseAnother()
+    {
+        ports.AddUart("ttyS0");
+        ports.SetConsole("ttyS0");
+        const QString cable = f->PathOf("cable-tty");
+        f->ini.setValue("PortMap/COM5", cable);
+        ports.SetOpenResult(cable.toStdString(), 0);
+        const QString unusable = QStringLiteral(
+            "COM1 cannot be used for the transfer:\n/dev/ttyS0: the system console");
+
+        f->ui.answers = {MessageAnswer::No};
+        frame->OnMenuRadio(CommandId::RadioUpload);
+        QCOMPARE(f->ui.MessageTexts(), QStringList{unusable + "\n\nChoose the port in the Configuration dialog now?"});
+        QCOMPARE(f->ui.messages.front().style.buttons, MessageButtons::YesNo);
+        QCOMPARE(g_log, QStringList());
+        QCOMPARE(f->ui.dialogTitles, QStringList());
+
+        f->ui.messages.clear();
+        f->ui.answers = {MessageAnswer::Yes};
+        f->ui.dialogAnswer = [](QDialog&) { return true; };  // OK with COM5, the one port offered
+        frame->OnMenuRadio(CommandId::RadioDownload);
+        QCOMPARE(f->ui.dialogTitles, QStringList{"Configuration"});
+        QCOMPARE(settings.comPort, 5);
+        QCOMPARE(f->ui.MessageTexts().last(), "Port Open Error!\n" + cable + ": no such device");
+        QVERIFY(g_log.contains("store:General"));
+
+        settings.comPort = 1;
+        ports.SetOpenResult(cable.toStdString(), ENOENT);
+        f->ui.messages.clear();
+        g_log.clear();
+        f->ui.answers = {MessageAnswer::Yes};
+        frame->OnMenuRadio(CommandId::RadioUpload);
+        QCOMPARE(f->ui.MessageTexts().last(), unusable);
+        QCOMPARE(f->ui.messages.last().style.icon, MessageIcon::Stop);
+        QCOMPARE(g_log, QStringList());
+    }
+
+    // The Keep backups switch decides whether a transfer keeps the radio's image.
+    void keepBackupsDecidesWhetherATransferKeepsOne()
+    {
+        const QString radioImage = f->WriteFile("radio.vlm", DocumentFixture::ImageBytes(kProductType62A, 0x0009));
+        const QDir backups(f->PathOf("backups"));
+        for (const bool keep : {false, true}) {
+            RadioSimProcess radio({"--image", radioImage.toStdString(), "--in-clone-mode", "--time-limit-s", "60"});
+            QVERIFY(radio.Started());
+            f->ini.setValue("PortMap/COM9", QString::fromStdString(radio.TerminalPath()));
+            ports.UseRealOpen(radio.TerminalPath());
+            settings.comPort = 9;
+            settings.keepBackups = keep;
+            f->ui.messages.clear();
+
+            frame->OnMenuRadio(CommandId::RadioUpload);
+
+            QCOMPARE(f->ui.MessageTexts(), QStringList{"Upload Complete!"});
+            QCOMPARE(backups.entryList({"*_upload.vlm"}, QDir::Files).size(), keep ? 1 : 0);
+        }
     }
 
     void uploadRetitlesTheDocument()

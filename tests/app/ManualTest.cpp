@@ -155,14 +155,14 @@ private slots:
         for (const char* message :
              {CommText::kPortOpenError, CommText::kCommunicationError, CommText::kTimeOut, CommText::kSwitchRadioOn,
               CommText::kProductNumberMismatch, CommText::kProductTypeMismatch, CommText::kUploadComplete,
-              CommText::kDownloadComplete}) {
+              CommText::kDownloadComplete, CommText::kDownloadStopped}) {
             QVERIFY2(problems.contains(QLatin1String(message)), message);
         }
         // The reason a port cannot be opened, up to where the text names what to do.
         for (PortProblem problem : {PortProblem::NoSuchDevice, PortProblem::NoPermission, PortProblem::Busy,
                                     PortProblem::NotASerialPort, PortProblem::SystemConsole}) {
             const QString reason = QString::fromStdString(
-                                       PortProblemParts("/dev/ttyUSB0", problem, 0, "dialout").front())
+                                       PortRefusal{problem, 0, "dialout"}.Parts("/dev/ttyUSB0").front())
                                        .section(QStringLiteral(": "), 1)
                                        .section(QLatin1Char(','), 0, 0);
             QVERIFY2(problems.contains(reason), qPrintable(reason));

@@ -10,7 +10,7 @@
 #include "ImageModel.h"
 #include "MaintenancePassword.h"
 #include "RecordingUiServices.h"
-#include "TarnSettings.h"
+#include "TarnSettingsIni.h"
 
 class SettingsTest : public QObject {
     Q_OBJECT
@@ -79,6 +79,19 @@ private slots:
         const TarnSettings settings = ReadTarnSettings(ini);
         QCOMPARE(settings.fixPresetSet1, 5);
         QCOMPARE(settings.fixPresetSet2, 20);
+    }
+
+    // The Keep backups switch goes into the file with the other settings at exit and comes back.
+    void keepBackupsIsWrittenBackAndReadAgain()
+    {
+        QTemporaryDir home;
+        QSettings ini(home.filePath("Velmor.ini"), QSettings::IniFormat);
+        TarnSettings settings = ReadTarnSettings(ini);
+        QVERIFY(settings.keepBackups);
+        settings.keepBackups = false;
+        WriteTarnSettings(ini, settings);
+        QCOMPARE(ini.value("Initialize/KEEP_BACKUPS").toInt(), 0);
+        QVERIFY(!ReadTarnSettings(ini).keepBackups);
     }
 
     void maintenancePasswordIsKeptHashed()

@@ -3,6 +3,7 @@
 #include "EditViewFixture.h"
 
 #include "CommandIds.h"
+#include "FakePortTree.h"
 #include "HLeftTreeView.h"
 #include "HValueEdit.h"
 #include "NavItems.h"
@@ -96,12 +97,13 @@ private:
     static void Settle() { QCoreApplication::processEvents(); }
     void ExpectNoStep();
 
+    FakePortTree m_ports;  // what the transfer's port is checked against
     std::unique_ptr<ProgramFixture> m_program;
 };
 
 void UndoRedoTest::init()
 {
-    m_program = std::make_unique<ProgramFixture>();
+    m_program = std::make_unique<ProgramFixture>(m_ports);
     m_program->WriteFile(QStringLiteral("default62A.vlm"), DocumentFixture::ImageWithAllGroups());
     QVERIFY(m_program->StartWithNewDocument());
     m_program->ui.messages.clear();
@@ -363,10 +365,12 @@ void UndoRedoTest::replacingTheDocumentClearsTheHistory()
     QCOMPARE(Undo()->text(), QStringLiteral("&Undo"));
 }
 
-// The transfer fails at once (its port cannot be opened); its result message shows while it runs.
+// The transfer fails at once (its port, offered a moment before, cannot be opened); its result
+// message shows while it runs.
 void UndoRedoTest::aTransferClearsTheHistoryAndBlocksUndoWhileItRuns()
 {
     m_program->ini.setValue("PortMap/COM1", m_program->PathOf("no-tty"));
+    m_ports.SetOpenResult(m_program->PathOf("no-tty").toStdString(), 0);
     m_program->settings.comPort = 1;
     QVERIFY(MakeEdit(kEdits[11]));
     std::vector<bool> undoDuringTransfer;

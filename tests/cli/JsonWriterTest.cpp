@@ -22,6 +22,15 @@ const std::vector<QuoteCase> kQuoteCases{
     {std::string("\x01\x1f", 2), R"("\u0001\u001f")"},
     {std::string("nul\0end", 7), R"("nul\u0000end")"},
     {"全て", "\"全て\""},
+    {"radio \xf0\x9f\x93\xbb.vlm", "\"radio \xf0\x9f\x93\xbb.vlm\""},
+    // Bytes that are no part of valid UTF-8 become U+FFFD, each on its own.
+    {"caf\xe9.vlm", R"("caf\ufffd.vlm")"},
+    {"\xff\xfe", R"("\ufffd\ufffd")"},
+    {"\xc3(", R"("\ufffd(")"},
+    {"\xc0\xaf", R"("\ufffd\ufffd")"},                      // an overlong "/"
+    {"\xed\xa0\x80", R"("\ufffd\ufffd\ufffd")"},            // a surrogate
+    {"\xf4\x90\x80\x80", R"("\ufffd\ufffd\ufffd\ufffd")"},  // above U+10FFFF
+    {"end\xe6\x97", R"("end\ufffd\ufffd")"},                // cut short
 };
 
 TEST(JsonWriter, QuoteEscapesWhatJsonRequires)

@@ -1,7 +1,8 @@
 // velmor-cli ports, in-process on a fake device tree: the real command would open this machine's
 // ports.
-#include "PortListing.h"
+#include "CommandTable.h"
 #include "FakePortTree.h"
+#include "IniFile.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,12 @@ struct Listing {
     std::string err;
 };
 
-Listing List(const HPortSource& source, const std::vector<std::string>& args = {})
+// The command on the tree, with Velmor.ini holding the text.
+Listing List(FakePortTree& tree, const std::vector<std::string>& args = {}, const std::string& ini = "")
 {
     std::ostringstream out;
     std::ostringstream err;
-    const int exitCode = ListPorts({args, out, err}, source);
+    const int exitCode = RunPortsCommand({args, out, err, IniFile::Parse(ini), tree});
     return {exitCode, out.str(), err.str()};
 }
 
@@ -75,6 +77,31 @@ TEST_F(PortListingTest, JsonForScripts)
               std::string::npos)
         << listing.out;
     EXPECT_EQ(listing.out.front(), '{');
+}
+
+// The port map of Velmor.ini gives its devices their numbers, as in the desktop program; a port
+// that another program holds is named busy with that program.
+TEST_F(PortListingTest, ThePortMapOfTheSettingsAndTheProgramsThatHoldAPort)
+{
+    tree.SetDeviceNumber("/dev/pts/3", 136, 3);
+    tree.SetOpenResult("/dev/pts/3", 0);
+    tree.AddHolder(4242, "cat", "/dev/ttyACM0");
+    const Listing listing = List(tree, {}, "[PortMap]\nCOM5=/dev/pts/3\n");
+    EXPECT_EQ(listing.exitCode, 0);
+    EXPECT_EQ(listing.out,
+              "COM1   /dev/ttyS0    unusable  console     serial port\n"
+              "COM5   /dev/pts/3    present   -           pseudo-terminal\n"
+              "COM33  /dev/ttyUSB0  cable     -           KTU-42 USB Serial\n"
+              "COM34  /dev/ttyUSB1  unusable  permission  FTDI FT232R USB UART\n"
+              "COM65  /dev/ttyACM0  unusable  busy        serial port\n"
+              "\n"
+              "/dev/ttyUSB1: permission denied, you are not in group dialout; to join it, run sudo usermod -aG "
+              "dialout $USER and log out and in again\n"
+              "/dev/ttyACM0: busy, cat (PID 4242) holds it; close that program and try again\n");
+    EXPECT_NE(
+        List(tree, {"--json"})
+            .out.find(R"("reason": "/dev/ttyACM0: busy, cat (PID 4242) holds it; close that program and try again",)"),
+        std::string::npos);
 }
 
 TEST_F(PortListingTest, NothingToListAndWrongArguments)

@@ -200,6 +200,15 @@ TEST_F(VelmorCliTest, AFifoIsNoSettingsFileToReadFrom)
     }
 }
 
+// Output that does not reach standard output fails the command with the reason (here the help,
+// which writes nothing else).
+TEST_F(VelmorCliTest, StandardOutputThatCannotBeWrittenFailsTheCommand)
+{
+    const ProgramRun run = RunToEnd(VELMOR_CLI_PATH, {"--help"}, "/dev/full", PathOf("stderr.txt").string());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "velmor-cli: cannot write output: No space left on device\n");
+}
+
 struct DumpFailureCase {
     const char* name;
     std::string fileBytes;  // empty: no file at all
@@ -245,12 +254,13 @@ struct ProductCase {
     std::string expectedProduct;
 };
 
-// Without --product the product number decides; an unknown number means SV62A.
+// Without --product the product number decides; with it, the product it names, whatever the number.
 const std::vector<ProductCase> kProductCases{
     {0x09, {}, "62A"},
     {0x0A, {}, "62B"},
-    {0x07, {}, "62A"},
     {0x09, {"--product", "62B"}, "62B"},
+    {0x07, {"--product", "62B"}, "62B"},
+    {0x07, {"--product", "62A"}, "62A"},
 };
 
 TEST_F(VelmorCliTest, DumpChoosesTheProduct)
@@ -270,6 +280,32 @@ TEST_F(VelmorCliTest, DumpChoosesTheProduct)
         const std::string values = c.expectedProduct == "62A" ? "[1, 1, 1, 0, 1," : "[1, 1, 1, 0, 0,";
         EXPECT_NE(result.out.find("\"values\": " + values), std::string::npos);
     }
+}
+
+// The built-in SV62B image carries the product number 0x0007, which is neither product's: a command
+// never guesses which product such a file is, it asks for --product.
+TEST_F(VelmorCliTest, AFileOfNeitherProductNumberNeedsTheProductNamed)
+{
+    const std::string b = PathOf("b.vlm").string();
+    const std::string a = PathOf("a.vlm").string();
+    ASSERT_EQ(Run({"default", "--product", "62B", "-o", b}).exitCode, 0);
+    ASSERT_EQ(Run({"default", "--product", "62A", "-o", a}).exitCode, 0);
+    const std::string message = "the product number of '" + b +
+        "' (0x0007) is unknown; name the product with --product 62A or 62B\n";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"dump", b}, {"report", b}, {"diff", a, b}, {"diff", b, a}}) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const ProgramRun run = Run(args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err, "velmor-cli " + args.front() + ": " + message);
+        EXPECT_EQ(run.out, "");
+    }
+    const ProgramRun named = Run({"dump", b, "--product", "62B"});
+    EXPECT_EQ(named.exitCode, 0) << named.err;
+    EXPECT_NE(named.out.find("\"product\": \"62B\",\n  \"productType\": 5,\n  \"productNumber\": 7,"),
+              std::string::npos)
+        << named.out.substr(0, 200);
+    EXPECT_EQ(Run({"diff", a, b, "--product", "62B"}).exitCode, 1);
 }
 
 TEST_F(VelmorCliTest, DumpShowsTheDecodedSettings)
@@ -433,6 +469,17 @@ TEST_F(VelmorCliDiffTest, JsonListsEveryDifference)
                   "\",\n  \"differences\": [\n    {\n      \"place\": \"\",\n      \"setting\": \"ATIS "
                   "Code\",\n      \"first\": \"0000000000\",\n      \"second\": \"1234500000\",\n      "
                   "\"line\": \"ATIS Code: 0000000000 → 1234500000\"\n    }\n  ],\n  \"uncoveredBytes\": 1\n}\n");
+}
+
+// A file name in another encoding than UTF-8 still gives valid JSON.
+TEST_F(VelmorCliDiffTest, JsonOfAFileNameThatIsNoUtf8IsValid)
+{
+    const std::string latin1 = PathOf("caf\xe9.vlm").string();
+    fs::copy_file(B(), latin1);
+    const ProgramRun run = Run({"diff", "--json", A(), latin1});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.out.find("\"second\": \"" + PathOf("caf").string() + "\\ufffd.vlm\","), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find('\xe9'), std::string::npos);
 }
 
 // Without --product each file is read as the product its number names; with it, both as that one.

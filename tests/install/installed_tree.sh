@@ -18,8 +18,9 @@ done
 # The installed command-line tool does its work from the prefix.
 "$prefix/bin/velmor-cli" default --product 62B -o "$work/radio.vlm" || fail "velmor-cli default failed"
 [ "$(stat -c %s "$work/radio.vlm" 2>/dev/null)" = 13312 ] || fail "velmor-cli default wrote no 13,312-byte image"
-"$prefix/bin/velmor-cli" dump "$work/radio.vlm" >"$work/dump.json" || fail "velmor-cli dump failed"
-grep -q '"productType": [45],' "$work/dump.json" || fail "velmor-cli dump printed no product type"
+# The built-in SV62B image carries a product number of neither product: dump is told which it is.
+"$prefix/bin/velmor-cli" dump "$work/radio.vlm" --product 62B >"$work/dump.json" || fail "velmor-cli dump failed"
+grep -q '"productType": 5,' "$work/dump.json" || fail "velmor-cli dump printed no product type"
 
 # The first start of the installed desktop program writes Velmor.ini into the user's data folder,
 # even when the programs' folder could be written (as root, say), and nothing into the prefix. It

@@ -3,12 +3,17 @@
 #include "ChildProcess.h"
 #include "CommTexts.h"
 #include "RadioSimProcess.h"
+#include "SerialDeviceOpen.h"
 #include "StringFormat.h"
 #include "TestImages.h"
+#include "TestLine.h"
 #include "TransferFixture.h"
 
+#include <csignal>
 #include <filesystem>
 #include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 
@@ -223,6 +228,66 @@ TEST_F(CliTransferTest, AReadOnlyBackupFolderStillCompletesTheUpload)
     EXPECT_TRUE(Backups(BackupFolder()).empty());
 }
 
+// The radio's settings are never written over without their backup: a download whose backup cannot
+// be written stops before its first block, says why and how to download without one.
+TEST_F(CliTransferTest, ADownloadWithoutItsBackupWritesNothing)
+{
+    const std::string document = DocumentFile();
+    fs::create_directory(FilePath("read-only"));
+    fs::permissions(FilePath("read-only"), fs::perms::owner_read | fs::perms::owner_exec);
+    const struct {
+        std::string folder;
+        std::string reason;
+    } cases[] = {
+        {FilePath("read-only"), "Permission denied"},
+        {"/dev/null", "Not a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const RadioImage radioImage = RadioImageWith(kProductNumber62A, SelectionFlagOf(model.Image()), 39);
+        RadioSimProcess radio(RadioHolding(radioImage, {"--in-clone-mode", "--save", FilePath("written.vlm")}));
+        ASSERT_TRUE(radio.Started());
+
+        const ProgramRun run = Run({"download", "--port", radio.TerminalPath(), "--backup-dir", c.folder, document});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err,
+                  std::string(CommText::kDownloadStopped) + "\nNo backup could be written in " + c.folder + ": " +
+                      c.reason + "\nTo download without a backup, run the command again with --no-backup.\n");
+        radio.Wait();
+        EXPECT_FALSE(fs::exists(FilePath("written.vlm")));
+    }
+    fs::permissions(FilePath("read-only"), fs::perms::owner_all);
+}
+
+// Ended by a signal while it waits for the radio, the command gives the line back as it found
+// it: in its former settings, and no longer in exclusive use.
+TEST_F(CliTransferTest, ASignalDuringATransferGivesTheLineBack)
+{
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        TestLine line;  // no radio on it: the command waits to be switched on
+        ASSERT_TRUE(line.IsReady());
+        const termios before = line.Settings();
+        ASSERT_NE(before.c_lflag & ICANON, 0u);
+        ChildProcess command(VELMOR_CLI_PATH,
+                             {"upload", "--port", line.DevicePath(), "-o", FilePath("uploaded.vlm"), "--no-backup"});
+        ASSERT_EQ(command.FirstLine(), CommText::kSwitchRadioOffOn);
+        EXPECT_EQ(line.Settings().c_lflag & ICANON, 0u);  // raw while the transfer runs
+
+        EXPECT_EQ(command.EndBySignal(signal), signal);
+        const termios after = line.Settings();
+        EXPECT_EQ(after.c_lflag, before.c_lflag);
+        EXPECT_EQ(after.c_iflag, before.c_iflag);
+        EXPECT_EQ(after.c_cflag, before.c_cflag);
+        EXPECT_EQ(cfgetospeed(&after), cfgetospeed(&before));
+        int error = 0;
+        const int fd = OpenSerialDevice(line.DevicePath(), error);
+        EXPECT_EQ(error, 0);  // not EBUSY: the exclusive use has gone
+        if (fd >= 0)
+            close(fd);
+    }
+}
+
 TEST_F(CliTransferTest, BadArgumentsAreUsageErrors)
 {
     ImageFile("unknown.vlm", RadioImage{});  // product number 0
@@ -236,7 +301,7 @@ TEST_F(CliTransferTest, BadArgumentsAreUsageErrors)
         {{"upload", "--port", "1"}, "-o FILE is required"},
         {{"download", "--port", "1"}, "exactly one settings FILE"},
         {{"download", "--port", "1", "--product", "62C", FilePath("unknown.vlm")}, "--product must be"},
-        {{"download", "--port", "1", FilePath("unknown.vlm")}, "give --product"},
+        {{"download", "--port", "1", FilePath("unknown.vlm")}, "(0x0000) is unknown; name the product with --product"},
     };
     for (const auto& c : cases) {
         const ProgramRun run = Run(c.args);

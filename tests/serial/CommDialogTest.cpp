@@ -24,6 +24,7 @@
 #include <QtTest>
 
 #include <QDir>
+#include <QFile>
 
 #include <filesystem>
 
@@ -95,15 +96,24 @@ private:
         return std::make_unique<InMemoryRadio>(options);
     }
 
-    // The frame's session for the command against the radio, its backups in the folder.
-    void RunSession(int commandId, InMemoryRadio& radio, HImageModel& model, RadioBackups& backups,
+    // The frame's session for the command against the radio, its backups in the folder (none when
+    // null, as with Keep backups off).
+    void RunSession(int commandId, InMemoryRadio& radio, HImageModel& model, RadioBackups* backups,
                     const std::string& documentFile, RecordingUiServices& ui)
     {
         CommSessionSettings settings{1, 9600, {{"COM1", InMemoryLine::kDevicePath}}, &radio.Line()};
-        RunCommunicationSession(commandId, model, settings, {&backups, documentFile}, ui, nullptr, nullptr);
+        RunCommunicationSession(commandId, model, settings, {backups, documentFile}, ui, nullptr, nullptr);
     }
 
     QString BackupFolder() const { return m_folder.filePath(QStringLiteral("backups")); }
+    // A backup folder that its permission bits keep from being written, or that may be written again.
+    void SetBackupFolderWritable(bool writable) const
+    {
+        QDir().mkpath(BackupFolder());
+        using std::filesystem::perms;
+        std::filesystem::permissions(BackupFolder().toStdString(),
+                                     writable ? perms::owner_all : perms::owner_read | perms::owner_exec);
+    }
     QStringList Backups() const { return QDir(BackupFolder()).entryList(QDir::Files, QDir::Name); }
 
     // The built-in SV62A image with an edit of the user's, as the document holds it.
@@ -266,7 +276,7 @@ private slots:
 
         for (int run = 0; run < 2; ++run) {
             const auto radio = RadioInMemory(radioImage);
-            RunSession(CommandId::RadioUpload, *radio, model, backups, "", ui);
+            RunSession(CommandId::RadioUpload, *radio, model, &backups, "", ui);
             QCOMPARE(radio->Wait(), 0);
         }
 
@@ -292,7 +302,7 @@ private slots:
         RecordingUiServices ui;
         const auto radio = RadioInMemory(RadioImageOf(kProductNumber62A));
 
-        RunSession(CommandId::RadioUpload, *radio, model, backups, file.toStdString(), ui);
+        RunSession(CommandId::RadioUpload, *radio, model, &backups, file.toStdString(), ui);
 
         QCOMPARE(Backups(), QStringList({"2026-12-15_142233_SV62A_upload.vlm"}));
     }
@@ -324,7 +334,7 @@ private slots:
             const QString written = m_folder.filePath(QStringLiteral("written.vlm"));
             const auto radio = RadioInMemory(radioImage, {"--save", written.toStdString()});
 
-            RunSession(CommandId::RadioDownload, *radio, model, backups, "", ui);
+            RunSession(CommandId::RadioDownload, *radio, model, &backups, "", ui);
 
             QCOMPARE(radio->Wait(), 0);
             QCOMPARE(ui.MessageTexts(), QStringList({QString(CommText::kDownloadComplete) + c.extraLine}));
@@ -346,7 +356,7 @@ private slots:
         RecordingUiServices ui;
         const auto radio = RadioInMemory(RadioImageOf(kProductNumber62A), {"--nak-at", "1"});
 
-        RunSession(CommandId::RadioDownload, *radio, model, backups, "", ui);
+        RunSession(CommandId::RadioDownload, *radio, model, &backups, "", ui);
 
         const QString backup = BackupFolder() + "/2026-12-15_142233_SV62A_before-download.vlm";
         QCOMPARE(ui.MessageTexts(),
@@ -364,15 +374,13 @@ private slots:
         const RadioImage radioImage = RadioImageOf(kProductNumber62A);
         HImageModel model;
         EditedDocument(model);
-        QVERIFY(QDir().mkpath(BackupFolder()));
-        std::filesystem::permissions(BackupFolder().toStdString(),
-                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        SetBackupFolderWritable(false);
         RadioBackups backups(BackupFolder().toStdString(), FixedLocalTime);
         RecordingUiServices ui;
         const auto radio = RadioInMemory(radioImage);
 
-        RunSession(CommandId::RadioUpload, *radio, model, backups, "", ui);
-        std::filesystem::permissions(BackupFolder().toStdString(), std::filesystem::perms::owner_all);
+        RunSession(CommandId::RadioUpload, *radio, model, &backups, "", ui);
+        SetBackupFolderWritable(true);
 
         QCOMPARE(model.Image(), radioImage);
         QCOMPARE(ui.MessageTexts(),
@@ -380,6 +388,49 @@ private slots:
                               ": Permission denied"}));
         QCOMPARE(ui.messages.front().style.icon, MessageIcon::None);
         QVERIFY(Backups().isEmpty());
+    }
+
+    // The radio's settings are never written over without their backup: the download stops before
+    // its first block and says how to download without one.
+    void aDownloadWhoseBackupCannotBeWrittenWritesNothing()
+    {
+        HImageModel model;
+        EditedDocument(model);
+        SetBackupFolderWritable(false);
+        RadioBackups backups(BackupFolder().toStdString(), FixedLocalTime);
+        RecordingUiServices ui;
+        const QString written = m_folder.filePath(QStringLiteral("never-written.vlm"));
+        const auto radio = RadioInMemory(RadioImageOf(kProductNumber62A), {"--save", written.toStdString()});
+
+        RunSession(CommandId::RadioDownload, *radio, model, &backups, "", ui);
+        SetBackupFolderWritable(true);
+
+        radio->Wait();
+        QVERIFY(!QFile::exists(written));
+        QCOMPARE(
+            ui.MessageTexts(),
+            QStringList({QString(CommText::kDownloadStopped) + "\nNo backup could be written in " + BackupFolder() +
+                         ": Permission denied\nTo download without a backup, switch off \"Keep backups\" in "
+                         "File > Configure."}));
+        QCOMPARE(ui.messages.front().style.icon, MessageIcon::Stop);
+    }
+
+    // With Keep backups off a download goes on without one; a block sent and never answered may
+    // still have been stored, and the message says so.
+    void withoutBackupsAnUnansweredBlockStillWarnsOfAPartlyWrittenRadio()
+    {
+        HImageModel model;
+        EditedDocument(model);
+        RecordingUiServices ui;
+        const auto radio = RadioInMemory(RadioImageOf(kProductNumber62A), {"--silent-at", "0"});
+
+        RunSession(CommandId::RadioDownload, *radio, model, nullptr, "", ui);
+
+        QCOMPARE(ui.MessageTexts(),
+                 QStringList({QString(CommText::kCommunicationError) +
+                              "\nThe radio may now hold a partly written image: run Download "
+                              "again."}));
+        QVERIFY(!QDir(BackupFolder()).exists());
     }
 
     void cleanup() { QDir(BackupFolder()).removeRecursively(); }

@@ -1,5 +1,5 @@
 #include "HComPortList.h"
-#include "ExclusiveHolder.h"
+#include "DeviceHolder.h"
 #include "FakePortTree.h"
 #include "TestLine.h"
 
@@ -98,10 +98,10 @@ TEST(HComPortListTest, OnlyDevicesThatExistAndOpenAreUsable)
 
     ASSERT_EQ(ports.Discover(), 4);  // no device behind tty1 and ttyS3: not listed at all
     EXPECT_EQ(NamesOf(ports), (Names{"COM1", "COM2", "COM33", "COM34"}));
-    EXPECT_EQ(ports.Find(1)->problem, PortProblem::SystemConsole);
-    EXPECT_EQ(ports.Find(2)->problem, PortProblem::Busy);
-    EXPECT_EQ(ports.Find(33)->problem, PortProblem::NoPermission);
-    EXPECT_EQ(ports.Find(33)->accessGroup, "dialout");
+    EXPECT_EQ(ports.Find(1)->refusal.problem, PortProblem::SystemConsole);
+    EXPECT_EQ(ports.Find(2)->refusal.problem, PortProblem::Busy);
+    EXPECT_EQ(ports.Find(33)->refusal.problem, PortProblem::NoPermission);
+    EXPECT_EQ(ports.Find(33)->refusal.accessGroup, "dialout");
     for (const int number : {1, 2, 33})
         EXPECT_EQ(ports.GetPortKind(number), kPortKindUnusable) << number;
     EXPECT_EQ(ports.GetPortKind(34), kPortKindPresent);
@@ -132,8 +132,23 @@ TEST(HComPortListTest, PortMapEntriesTakeTheirNumbersFirst)
     EXPECT_EQ(ports.GetPortKind(1), kPortKindCable);
     EXPECT_EQ(ports.Find(1)->description, "KTU-42 USB Serial");
     EXPECT_EQ(ports.Find(200)->description, "FTDI FT232R USB UART");
-    EXPECT_EQ(ports.Find(7)->problem, PortProblem::NoSuchDevice);
+    EXPECT_EQ(ports.Find(7)->refusal.problem, PortProblem::NoSuchDevice);
     EXPECT_EQ(ports.GetPortKind(7), kPortKindUnusable);
+}
+
+// What Upload and Download say of a configured number that the list does not offer.
+TEST(HComPortListTest, WhyANumberCannotBeUsed)
+{
+    FakePortTree tree;
+    tree.AddUart("ttyS0");
+    tree.SetConsole("ttyS0");
+    tree.AddUsbAdapter("ttyUSB0", "", "KTU-42 USB Serial");
+    HComPortList ports(tree, HPortMap());
+    ports.Discover();
+    EXPECT_EQ(ports.WhyUnusable(33), "");
+    EXPECT_EQ(ports.WhyUnusable(1), "/dev/ttyS0: the system console");
+    EXPECT_EQ(ports.WhyUnusable(2), "/dev/ttyS1: no such device");
+    EXPECT_EQ(ports.WhyUnusable(100), "COM100 names no device");
 }
 
 TEST(HComPortListTest, AtMostSixtyFourPortsTheLowestNumbers)
@@ -160,27 +175,90 @@ TEST(HComPortListTest, AnUnreadableDeviceListListsNothing)
     EXPECT_EQ(ports.Count(), -1);
     EXPECT_TRUE(ports.Entries().empty());
     EXPECT_EQ(ports.GetPortKind(5), kPortKindUnusable);
+    EXPECT_EQ(ports.WhyUnusable(5), "");  // nothing to judge by: the transfer's own open decides
+}
+
+// A console is known by its device, whatever name leads to it, and is never opened: the kernel's
+// console by its own name or a link, /dev/console, the controlling terminal /dev/tty and the
+// virtual terminals.
+TEST(HComPortListTest, EveryNameOfAConsoleIsLeftOutUnopened)
+{
+    FakePortTree tree;
+    tree.AddUart("ttyS0");
+    tree.SetConsole("ttyS0");
+    tree.AddByIdName("pci-serial-console", "ttyS0");
+    tree.AddUsbAdapter("ttyUSB0", "", "KTU-42 USB Serial");
+    tree.SetDeviceNumber("/dev/console", 5, 1);
+    tree.SetDeviceNumber("/dev/tty", 5, 0);
+    tree.SetDeviceNumber("/dev/tty0", 4, 0);
+    tree.SetDeviceNumber("/dev/tty1", 4, 1);
+    const HPortMap portMap = HPortMap::FromEntries({
+        {"COM2", "/dev/console"},
+        {"COM3", "/dev/tty"},
+        {"COM4", "/dev/tty0"},
+        {"COM5", "/dev/tty1"},
+        {"COM6", "/dev/serial/by-id/pci-serial-console"},
+    });
+    for (const auto& [number, path] : portMap.Entries())
+        tree.SetOpenResult(path, 0);  // each would open
+    HComPortList ports(tree, portMap);
+
+    // ttyS0 keeps only the number of the entry that names it.
+    ASSERT_EQ(ports.Discover(), 6);
+    for (const int number : {2, 3, 4, 5, 6}) {
+        EXPECT_EQ(ports.Find(number)->refusal.problem, PortProblem::SystemConsole) << number;
+        EXPECT_EQ(ports.GetPortKind(number), kPortKindUnusable) << number;
+    }
+    EXPECT_EQ(ports.Find(3)->ProblemLine(), "/dev/tty: the system console");
+    EXPECT_EQ(ports.GetPortKind(33), kPortKindCable);
+    EXPECT_EQ(tree.OpenedDevices(), Names{"/dev/ttyUSB0"});
+}
+
+// Another program that holds a port open without any lock (cat, a terminal program) keeps it: the
+// port is left out unopened, and the programs are named, whichever name they opened it by.
+TEST(HComPortListTest, AHeldPortIsBusyAndNamesItsHolders)
+{
+    FakePortTree tree;
+    tree.AddUsbAdapter("ttyUSB0", "", "KTU-42 USB Serial");
+    tree.AddByIdName("usb-KTU-42_Serial-if00-port0", "ttyUSB0");
+    tree.AddUsbAdapter("ttyUSB1", "FTDI", "FT232R USB UART");
+    tree.AddHolder(4242, "cat", "/dev/ttyUSB0");
+    tree.AddHolder(4243, "minicom", "/dev/serial/by-id/usb-KTU-42_Serial-if00-port0");
+    tree.AddHolder(4244, "getty", "/dev/ttyUSB1-not-this-one");
+    HComPortList ports(tree, HPortMap());
+
+    ASSERT_EQ(ports.Discover(), 2);
+    EXPECT_EQ(ports.GetPortKind(33), kPortKindUnusable);
+    EXPECT_EQ(ports.Find(33)->refusal.holders, (std::vector<PortHolder>{{4242, "cat"}, {4243, "minicom"}}));
+    EXPECT_EQ(ports.Find(33)->ProblemLine(),
+              "/dev/ttyUSB0: busy, cat (PID 4242) and minicom (PID 4243) hold it; close those programs and try again");
+    EXPECT_EQ(ports.FirstFixableProblem(), ports.Find(33));
+    EXPECT_EQ(ports.GetPortKind(34), kPortKindPresent);
+    EXPECT_EQ(tree.OpenedDevices(), Names{"/dev/ttyUSB1"});
 }
 
 // A real pseudo-terminal through the port map: offered while it is free, left out as busy while
-// another program holds it exclusively.
+// another program holds it, in exclusive mode or plainly open, and that program named.
 TEST(HComPortListTest, APseudoTerminalIsOfferedUntilAnotherProgramHoldsIt)
 {
-    TestLine line;
-    ASSERT_TRUE(line.IsReady());
-    FakePortTree tree;
-    tree.UseRealOpen(line.DevicePath());
-    HComPortList ports(tree, line.PortMap(12));
+    for (const DeviceHolder::Mode mode : {DeviceHolder::Mode::Exclusive, DeviceHolder::Mode::Plain}) {
+        TestLine line;
+        ASSERT_TRUE(line.IsReady());
+        FakePortTree tree;
+        tree.UseRealOpen(line.DevicePath());
+        HComPortList ports(tree, line.PortMap(12));
 
-    ASSERT_EQ(ports.Discover(), 1);
-    EXPECT_EQ(ports.GetPortKind(12), kPortKindPresent);
-    EXPECT_EQ(ports.Find(12)->description, "pseudo-terminal");
+        ASSERT_EQ(ports.Discover(), 1);
+        EXPECT_EQ(ports.GetPortKind(12), kPortKindPresent);
+        EXPECT_EQ(ports.Find(12)->description, "pseudo-terminal");
 
-    const ExclusiveHolder holder(line.DevicePath());
-    ASSERT_TRUE(holder.IsHolding());
-    ASSERT_EQ(ports.Discover(), 1);
-    EXPECT_EQ(ports.GetPortKind(12), kPortKindUnusable);
-    EXPECT_EQ(ports.Find(12)->problem, PortProblem::Busy);
+        const DeviceHolder holder(line.DevicePath(), mode);
+        ASSERT_TRUE(holder.IsHolding());
+        ASSERT_EQ(ports.Discover(), 1);
+        EXPECT_EQ(ports.GetPortKind(12), kPortKindUnusable);
+        EXPECT_EQ(ports.Find(12)->refusal.problem, PortProblem::Busy);
+        EXPECT_EQ(ports.Find(12)->refusal.holders, (std::vector<PortHolder>{{holder.Pid(), DeviceHolder::kName}}));
+    }
 }
 
 TEST(PortProblemTest, EachProblemHasItsLine)
@@ -206,11 +284,17 @@ TEST(PortProblemTest, EachProblemHasItsLine)
     for (const auto& c : cases) {
         const PortProblem problem = ProblemOfOpenError(c.error);
         EXPECT_STREQ(PortProblemName(problem), c.name) << c.error;
-        EXPECT_EQ(PortProblemLine("/dev/ttyUSB0", problem, c.error, c.group), c.line);
+        EXPECT_EQ((PortRefusal{problem, c.error, c.group}.Line("/dev/ttyUSB0")), c.line);
     }
     EXPECT_EQ(ProblemOfOpenError(0), PortProblem::None);
+    EXPECT_EQ((PortRefusal{PortProblem::Busy, EBUSY, "", {{7, "cat"}}}.Line("/dev/ttyUSB0")),
+              "/dev/ttyUSB0: busy, cat (PID 7) holds it; close that program and try again");
+    EXPECT_EQ(
+        (PortRefusal{PortProblem::Busy, EBUSY, "", {{7, "cat"}, {8, "screen"}, {9, "minicom"}}}.Line("/dev/ttyS1")),
+        "/dev/ttyS1: busy, cat (PID 7), screen (PID 8) and minicom (PID 9) hold it; close those programs and "
+        "try again");
     // The command stands in a part of its own.
-    EXPECT_EQ(PortProblemParts("/dev/ttyUSB0", PortProblem::NoPermission, EACCES, "uucp"),
+    EXPECT_EQ((PortRefusal{PortProblem::NoPermission, EACCES, "uucp"}.Parts("/dev/ttyUSB0")),
               (std::vector<std::string>{"/dev/ttyUSB0: permission denied, you are not in group uucp; to join it, run",
                                         "sudo usermod -aG uucp $USER", "and log out and in again"}));
 }

@@ -258,7 +258,7 @@ TEST_F(HSerialPortTest, ALineThatIsInUseFailsToOpenAsBusy)
     HSerialPort second;
     Prepare(second);
     EXPECT_EQ(second.Open(), kPortFailure);
-    EXPECT_EQ(second.GetOpenError(), EBUSY);
+    EXPECT_EQ(second.GetRefusal().problem, PortProblem::Busy);
     first.Close();
     EXPECT_EQ(second.Open(), kPortSuccess);
     second.Close();
@@ -267,7 +267,7 @@ TEST_F(HSerialPortTest, ALineThatIsInUseFailsToOpenAsBusy)
     const OtherProgramsDescriptor other(line.DevicePath());
     ASSERT_EQ(flock(other.Get(), LOCK_EX | LOCK_NB), 0);
     EXPECT_EQ(first.Open(), kPortFailure);
-    EXPECT_EQ(first.GetOpenError(), EBUSY);
+    EXPECT_EQ(first.GetRefusal().problem, PortProblem::Busy);
     ASSERT_EQ(flock(other.Get(), LOCK_UN), 0);
     EXPECT_EQ(first.Open(), kPortSuccess);
 }

@@ -24,7 +24,7 @@ public:
     // The session is over once the port has closed the line: the status follows at once.
     int Wait() override;
     // The line to this radio, for a port that finds it at InMemoryLine::kDevicePath.
-    HLineSource& Line() { return m_line; }
+    InMemoryLine& Line() { return m_line; }
 
 private:
     void Receive(std::uint8_t byte) override;

@@ -14,6 +14,7 @@ public:
     std::vector<int> uploadedProducts;
     std::vector<RadioImage> radioImagesRead;  // a download's, before it wrote anything
     RadioImage* document = nullptr;           // takes an uploaded image, as the frame's document does
+    bool keepsRadioImage = true;              // whether a download's image is kept, as a backup is
 
     void ShowStatus(const std::string& text) override { statuses.push_back(text); }
     void SetProgressRange(int low, int high) override { ranges.emplace_back(low, high); }
@@ -24,5 +25,9 @@ public:
             *document = image;
         uploadedProducts.push_back(productType);
     }
-    void RadioImageRead(const RadioImage& image, int) override { radioImagesRead.push_back(image); }
+    bool RadioImageRead(const RadioImage& image, int) override
+    {
+        radioImagesRead.push_back(image);
+        return keepsRadioImage;
+    }
 };

@@ -33,6 +33,14 @@ HPortMap TestLine::PortMap(unsigned portNumber) const
     return map;
 }
 
+// The two sides of a pseudo-terminal share the settings of the port's side.
+termios TestLine::Settings() const
+{
+    termios settings{};
+    tcgetattr(m_master, &settings);
+    return settings;
+}
+
 void TestLine::Send(const Bytes& bytes)
 {
     std::size_t sent = 0;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <termios.h>
 #include <thread>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     const std::string& DevicePath() const { return m_devicePath; }
     // A port map that sends the given port number to this terminal.
     HPortMap PortMap(unsigned portNumber = 1) const;
+    // The terminal settings of the port's side, as whoever opens it finds them.
+    termios Settings() const;
 
     void Send(const Bytes& bytes);
     // Whatever arrives until `count` bytes are in or `wait` passes.

@@ -1,10 +1,13 @@
 #include "CommTexts.h"
+#include "FakePortTree.h"
+#include "InMemoryRadio.h"
 #include "RadioSimProcess.h"
 #include "TestLine.h"
 #include "TransferFixture.h"
 
 #include <algorithm>
 #include <fcntl.h>
+#include <functional>
 #include <numeric>
 #include <string_view>
 #include <sys/file.h>
@@ -67,6 +70,7 @@ struct FailureCase {
     const char* message;
     std::size_t radioImagesRead = 0;  // a download hands the radio's image over once it is accepted
     int writtenBlocks = 0;            // blocks the radio acknowledged before the failure
+    bool partlyWritten = false;       // a block frame went out: the radio may have stored it
 };
 
 void PrintTo(const FailureCase& failure, std::ostream* out)
@@ -91,6 +95,7 @@ TEST_P(TransferFailureTest, EndsWithItsMessage)
     EXPECT_TRUE(observer.uploadedProducts.empty());
     EXPECT_EQ(observer.radioImagesRead.size(), c.radioImagesRead);
     EXPECT_EQ(request.m_nWrittenBlocks, c.writtenBlocks);
+    EXPECT_EQ(request.RadioMayBePartlyWritten(1), c.partlyWritten);
 }
 
 const std::vector<FailureCase> kFailureCases{
@@ -132,13 +137,15 @@ const std::vector<FailureCase> kFailureCases{
                 {"--in-clone-mode", "--nak-at", "1"},
                 CommText::kCommunicationError,
                 1,
-                1},
+                1,
+                true},
     FailureCase{"DownloadNoAckForABlock",
                 kCommEventDownload,
                 {"--in-clone-mode", "--silent-at", "0"},
                 CommText::kCommunicationError,
                 1,
-                0},
+                0,
+                true},
 };
 
 std::vector<FailureCase> FailureCasesNamed(std::initializer_list<std::string_view> names)
@@ -183,6 +190,57 @@ TEST_F(TransferTest, APortThatDoesNotOpenFailsEitherFlow)
             EXPECT_EQ(flows.RunEvent(request), 1);
             EXPECT_EQ(request.m_strMessage, std::string(CommText::kPortOpenError) + "\n" + device.secondLine);
             EXPECT_FALSE(flows.IsOpen());
+        }
+    }
+}
+
+// A transfer lets in only what the port list would offer: the line to a radio that would answer
+// at once is refused before a byte goes out when its device is a console, whatever its name, or
+// another program holds it.
+TEST_F(TransferTest, AConsoleOrAPortHeldByAnotherProgramIsRefusedBeforeAByteIsSent)
+{
+    const std::string device = InMemoryLine::kDevicePath;
+    const struct {
+        const char* name;
+        std::function<void(FakePortTree&)> facts;
+        std::string secondLine;
+    } cases[] = {
+        {"system console", [&](FakePortTree& tree) { tree.SetDeviceNumber(device, 5, 1); },
+         device + ": the system console"},
+        {"virtual terminal", [&](FakePortTree& tree) { tree.SetDeviceNumber(device, 4, 1); },
+         device + ": the system console"},
+        {"kernel console",
+         [&](FakePortTree& tree) {
+             tree.AddUart("ttyS0");  // 4:64
+             tree.SetConsole("ttyS0");
+             tree.SetDeviceNumber(device, 4, 64);
+         },
+         device + ": the system console"},
+        {"held by cat",
+         [&](FakePortTree& tree) {
+             tree.SetDeviceNumber(device, 188, 0);
+             tree.AddHolder(4242, "cat", device);
+         },
+         device + ": busy, cat (PID 4242) holds it; close that program and try again"},
+    };
+    for (const auto& c : cases) {
+        for (const int event : {kCommEventUpload, kCommEventDownload}) {
+            SCOPED_TRACE(std::string(c.name) + (event == kCommEventUpload ? " upload" : " download"));
+            FakePortTree tree;
+            c.facts(tree);
+            const auto radio = std::make_unique<InMemoryRadio>(
+                RadioHolding(RadioImageWith(kProductNumber62A, false, 7), {"--in-clone-mode"}));
+            radio->Line().UsePorts(tree);
+            observer = RecordingObserver{};
+            observer.document = &model.Image();
+            const RadioImage document = model.Image();
+            request.m_nEvent = event;
+
+            EXPECT_EQ(RunAgainst(*radio), 1);
+            EXPECT_EQ(request.m_strMessage, std::string(CommText::kPortOpenError) + "\n" + c.secondLine);
+            EXPECT_TRUE(observer.statuses.empty());
+            EXPECT_TRUE(observer.radioImagesRead.empty());
+            EXPECT_EQ(model.Image(), document);
         }
     }
 }
@@ -250,6 +308,24 @@ TEST_F(TransferTest, ARequestTakesTheTypeRememberedForItsDevice)
         PrepareCommRequest(next, kCommEventUpload, c.portNumber, portMap, 9600, workImage, model.Image());
         EXPECT_EQ(next.m_nPortType, c.portType) << c.change;
     }
+}
+
+// Without the radio's image kept (its backup could not be written) a download writes nothing.
+TEST_F(TransferTest, ADownloadWhoseRadioImageCannotBeKeptWritesNothing)
+{
+    request.m_nEvent = kCommEventDownload;
+    observer.keepsRadioImage = false;
+    const RadioImage radioImage = RadioImageWith(kProductNumber62A, false, 8);
+    const auto radio = StartRadio(Line::InMemory,
+                                  RadioHolding(radioImage, {"--in-clone-mode", "--save", FilePath("saved.vlm")}));
+
+    EXPECT_EQ(RunAgainst(*radio), 1);
+    EXPECT_EQ(request.m_strMessage, CommText::kDownloadStopped);
+    EXPECT_EQ(observer.radioImagesRead, std::vector<RadioImage>{radioImage});
+    EXPECT_EQ(observer.positions, Positions(1, 103));  // the read phase only
+    EXPECT_FALSE(request.RadioMayBePartlyWritten(1));
+    radio->Wait();
+    EXPECT_FALSE(std::filesystem::exists(FilePath("saved.vlm")));
 }
 
 // The cable is pulled between the read and the mode change.

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <spawn.h>
@@ -42,8 +43,12 @@ std::string ReadFirstLine(int descriptor)
     return line;
 }
 
+// A device (/dev/full, which reads as endless zeros) is not read back.
 std::string ReadText(const std::string& path)
 {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return {};
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -82,6 +87,16 @@ int ChildProcess::Wait()
     const int exitCode = WaitForExit(m_pid);
     m_pid = -1;
     return exitCode;
+}
+
+int ChildProcess::EndBySignal(int signal)
+{
+    if (m_pid <= 0 || kill(m_pid, signal) != 0)
+        return 0;
+    int status = 0;
+    const bool ended = waitpid(m_pid, &status, 0) == m_pid;
+    m_pid = -1;
+    return ended && WIFSIGNALED(status) ? WTERMSIG(status) : 0;
 }
 
 ProgramRun RunToEnd(const std::string& program, const std::vector<std::string>& arguments, const std::string& outPath,

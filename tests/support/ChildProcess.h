@@ -21,6 +21,9 @@ public:
 
     // Waits for the program to end by itself; its exit status, or -1 when it did not exit.
     int Wait();
+    // Sends the signal and waits for the program to end; the signal that ended it, or 0 when it
+    // ended otherwise.
+    int EndBySignal(int signal);
 
 private:
     pid_t m_pid = -1;
@@ -36,6 +39,6 @@ struct ProgramRun {
 };
 
 // Runs `program` with `arguments` to its end, its standard output and error going to the files
-// at `outPath` and `errPath`, which stay in place.
+// at `outPath` and `errPath`, which stay in place; what went to a device is not read back.
 ProgramRun RunToEnd(const std::string& program, const std::vector<std::string>& arguments, const std::string& outPath,
                     const std::string& errPath);

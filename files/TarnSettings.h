@@ -1,14 +1,16 @@
 #pragma once
 
-#include <QString>
-
 #include "ImageMap.h"
+#include "IniFile.h"
+#include "ModelSettings.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
-class QSettings;
+// The file of the program's settings in the program folder, for the desktop program and the
+// command line alike.
+inline constexpr const char* kSettingsFileName = "Velmor.ini";
 
 // The application settings kept in Velmor.ini. The three channel presets are never changed by
 // the program: they are read at start and written back unchanged at exit.
@@ -20,19 +22,16 @@ struct TarnSettings {
     int marineDefault = ImageMap::kDefaultMarineChannelIndex;  // channel index, or ImageMap::kNoPreset
     int windowWidth = 860;
     int windowHeight = 640;
+    bool keepBackups = true;  // the images of every transfer are kept in the backups folder
+
+    // The settings that the parameter objects of a product type consult.
+    HModelSettings ModelSettings(int productType) const;
 };
 
 // Reads the settings with the start-up rules: the COM port clamped to 1..255, a preset or the
 // marine default above 120 (and not "not set") replaced by its default. The window size is taken as
 // stored; the frame raises it to its minimum. Missing keys give the defaults.
-TarnSettings ReadTarnSettings(QSettings& ini);
+TarnSettings ReadTarnSettings(const IniFile& ini);
 
-// Writes the COM port alone (start-up does this at once after reading).
-void WriteComPort(QSettings& ini, int comPort);
-
-// Writes every setting back, in the order the frame does at exit.
-void WriteTarnSettings(QSettings& ini, const TarnSettings& settings);
-
-// The "COMn=/device" entries of section PortMap, as the serial layer takes them, as the file
-// holds them now.
-std::vector<std::pair<std::string, std::string>> ReadPortMapEntries(QSettings& ini);
+// The "COMn=/device" entries of section PortMap, as the serial layer takes them.
+std::vector<std::pair<std::string, std::string>> ReadPortMapEntries(const IniFile& ini);

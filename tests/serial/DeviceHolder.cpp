@@ -1,8 +1,9 @@
-#include "ExclusiveHolder.h"
+#include "DeviceHolder.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,11 +12,12 @@ namespace {
 constexpr int kReadyWaitMs = 5000;
 constexpr unsigned kLongestHoldSeconds = 60;  // the child ends by itself should the test not
 
-// In the child only what is safe after fork: open, ioctl, write, read, alarm, _exit.
-[[noreturn]] void Hold(const char* path, int ready, int release)
+// In the child only what is safe after fork: prctl, open, ioctl, write, read, alarm, _exit.
+[[noreturn]] void Hold(const char* path, bool exclusive, int ready, int release)
 {
+    prctl(PR_SET_NAME, DeviceHolder::kName);
     const int fd = open(path, O_RDWR | O_NOCTTY | O_NONBLOCK);
-    const char held = fd >= 0 && ioctl(fd, TIOCEXCL) == 0 ? '1' : '0';
+    const char held = fd >= 0 && (!exclusive || ioctl(fd, TIOCEXCL) == 0) ? '1' : '0';
     (void)!write(ready, &held, 1);
     alarm(kLongestHoldSeconds);
     char byte = 0;
@@ -25,7 +27,7 @@ constexpr unsigned kLongestHoldSeconds = 60;  // the child ends by itself should
 
 }  // namespace
 
-ExclusiveHolder::ExclusiveHolder(const std::string& devicePath)
+DeviceHolder::DeviceHolder(const std::string& devicePath, Mode mode)
 {
     int ready[2];
     int release[2];
@@ -40,7 +42,7 @@ ExclusiveHolder::ExclusiveHolder(const std::string& devicePath)
     if (m_pid == 0) {
         close(ready[0]);
         close(release[1]);
-        Hold(devicePath.c_str(), ready[1], release[0]);
+        Hold(devicePath.c_str(), mode == Mode::Exclusive, ready[1], release[0]);
     }
     close(ready[1]);
     close(release[0]);
@@ -51,7 +53,7 @@ ExclusiveHolder::ExclusiveHolder(const std::string& devicePath)
     close(ready[0]);
 }
 
-ExclusiveHolder::~ExclusiveHolder()
+DeviceHolder::~DeviceHolder()
 {
     if (m_release >= 0)
         close(m_release);
