@@ -1,5 +1,6 @@
 #include "FleetLog.h"
 
+#include "RadioBackups.h"
 #include "StringFormat.h"
 
 #include <cerrno>
@@ -81,10 +82,8 @@ FleetLog::FleetLog(const std::string& folder)
 
 std::string FleetLog::Append(const FleetLogEntry& entry) const
 {
-    std::error_code made;
-    std::filesystem::create_directories(m_folder, made);
-    if (made)
-        return made.message();
+    if (const ImageFileResult folder = PrepareBackupFolder(m_folder); !folder.Ok())
+        return SystemError(folder.systemError);
     // Without waiting for a reader, should a fifo stand in the log's place.
     const int fd = ::open(m_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0)

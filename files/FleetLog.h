@@ -24,7 +24,8 @@ class FleetLog {
 public:
     static constexpr const char* kFileName = "fleet-log.csv";
 
-    // The log in the folder, which is made when missing.
+    // The log in the backups folder, which is made when missing and refused as read-only as
+    // PrepareBackupFolder does.
     explicit FleetLog(const std::string& folder);
 
     const std::string& Path() const { return m_path; }

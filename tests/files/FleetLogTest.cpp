@@ -129,6 +129,9 @@ TEST(FleetLogTest, ALogThatCannotBeWrittenSaysWhy)
     ASSERT_EQ(::mkfifo((folder / "log-is-a-fifo" / "fleet-log.csv").c_str(), 0600), 0);
     fs::create_directories(folder / "log-is-a-device");
     fs::create_symlink("/dev/null", folder / "log-is-a-device" / "fleet-log.csv");
+    // Read-only as a backups folder is: for everyone, even a user who could write it anyway.
+    fs::create_directories(folder / "read-only");
+    fs::permissions(folder / "read-only", fs::perms::owner_read | fs::perms::owner_exec);
     const struct {
         const char* folder;
         const char* problem;
@@ -137,6 +140,7 @@ TEST(FleetLogTest, ALogThatCannotBeWrittenSaysWhy)
         {"log-is-a-folder", "Is a directory"},
         {"log-is-a-fifo", "No such device or address"},
         {"log-is-a-device", "not a regular file"},
+        {"read-only", "Permission denied"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.folder);
