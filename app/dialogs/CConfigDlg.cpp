@@ -13,6 +13,7 @@
 #include "PortType.h"
 #include "TarnSettings.h"
 #include "comm/CommDialogLayout.h"
+#include "dialogs/PortTexts.h"
 #include "help/HelpContexts.h"
 #include "help/HelpKeys.h"
 
@@ -51,15 +52,6 @@ public:
 private:
     std::function<void()> m_refill;
 };
-
-QString PortItemText(int number, int kind)
-{
-    QString text = QStringLiteral("COM%1").arg(number);
-    if (kind == kPortKindCable) {
-        text += QStringLiteral(" (KTU-42)");
-    }
-    return text;
-}
 
 // Why a port is left out, a command in it on a line of its own, to be read and copied whole.
 QString ProblemText(const HComPortEntry& entry)
@@ -176,15 +168,8 @@ void CConfigDlg::OnPortSelected(int index)
 // The selected port's device and what it is; why a port is left out when the user can mend it.
 void CConfigDlg::ShowPortLines()
 {
-    QString device;
     const HComPortEntry* selected = m_portList->count() > 0 ? m_ports.Find(m_selectedPort) : nullptr;
-    if (selected) {
-        device = QString::fromStdString(selected->devicePath);
-        if (!selected->description.empty()) {
-            device += QStringLiteral(" \u00B7 ") + QString::fromStdString(selected->description);
-        }
-    }
-    m_deviceLine->setText(device);
+    m_deviceLine->setText(selected ? PortDeviceText(*selected) : QString());
     m_problemLine->setText(PortProblemsText());
     LayOut();
 }

@@ -27,6 +27,7 @@ constexpr ManualPage kPages[] = {
     {"weather.html", "Weather channels"},
     {"configuration.html", "Choosing the port"},
     {"upload-download.html", "Upload and Download"},
+    {"fleet-download.html", "Download to several radios"},
     {"radio-identity.html", "The radio's identity"},
     {"files.html", "Settings files"},
     {"backups.html", "Backups and comparing settings"},
@@ -50,6 +51,7 @@ constexpr ContextTarget kContextTargets[] = {
     {Configuration, Configuration, "configuration.html"},
     {OfCommand(CommandId::FileCompareWith), OfCommand(CommandId::FileCompareWith), "backups.html#compare"},
     {OfCommand(CommandId::RadioSetIdentity), OfCommand(CommandId::RadioSetIdentity), "radio-identity.html#set"},
+    {OfCommand(CommandId::RadioDownloadFleet), OfCommand(CommandId::RadioDownloadFleet), "fleet-download.html"},
 
     {OfWindow(DialogId::MainFrame), OfWindow(DialogId::MainFrame), "main-window.html"},
     {OfWindow(DialogId::General), OfWindow(DialogId::General), "main-window.html#general"},

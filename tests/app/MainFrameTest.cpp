@@ -411,8 +411,9 @@ private slots:
                               "-", "&Print...", "Print Pre&view", "Export as P&DF...", "P&rint Setup...", "-",
                               "&Configure", "-", "Recent File", "-", "E&xit"}));
         QCOMPARE(ActionTexts(menus[1]->menu()->actions()), (QStringList{"&Undo", "&Redo"}));
-        QCOMPARE(ActionTexts(menus[2]->menu()->actions()),
-                 (QStringList{"&Upload", "&Download", "-", "Set Radio &Identity..."}));
+        QCOMPARE(
+            ActionTexts(menus[2]->menu()->actions()),
+            (QStringList{"&Upload", "&Download", "Download to &Several Radios...", "-", "Set Radio &Identity..."}));
         QCOMPARE(ActionTexts(menus[3]->menu()->actions()), (QStringList{"SV62&A", "SV62&B"}));
         QCOMPARE(ActionTexts(menus[4]->menu()->actions()),
                  (QStringList{"&Help Topics", "-", "&Get Started", "&Common Problems", "&About Velmor..."}));
