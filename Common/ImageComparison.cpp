@@ -71,3 +71,12 @@ HImageComparison CompareImages(const HImageParams& first, const HImageParams& se
     comparison.uncoveredBytes = UncoveredBytes(first.Image(), second.Image());
     return comparison;
 }
+
+HImageComparison CompareImages(const RadioImage& first, const RadioImage& second, const HModelSettings& settings)
+{
+    HImageParams a(settings);
+    a.Decode(first);
+    HImageParams b(settings);
+    b.Decode(second);
+    return CompareImages(a, b);
+}
