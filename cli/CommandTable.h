@@ -10,4 +10,6 @@
     COMMAND("download", RunDownloadCommand,                                                                            \
             "download --port P [--baud N] [--product 62A|62B] [--backup-dir DIR | --no-backup] FILE")                  \
     COMMAND("diff", RunDiffCommand, "diff A B [--product 62A|62B] [--json]")                                           \
+    COMMAND("export", RunExportCommand, "export FILE [--product 62A|62B] [-o OUT.csv]")                                \
+    COMMAND("import", RunImportCommand, "import FILE SHEET.csv -o OUT [--product 62A|62B] [--partial]")                \
     COMMAND("ports", RunPortsCommand, "ports [--json]")
