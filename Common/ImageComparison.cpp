@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr const char* kSeparator = " \u00b7 ";  // a middle dot between place and label
 constexpr const char* kArrow = " \u2192 ";
 
 std::string Shown(const std::string& value)
@@ -30,7 +29,7 @@ int UncoveredBytes(const RadioImage& first, const RadioImage& second)
 
 std::string HSettingDifference::Setting() const
 {
-    return place.empty() ? label : place + kSeparator + label;
+    return PlacedSetting(place, label);
 }
 
 std::string HSettingDifference::Line() const

@@ -49,21 +49,22 @@ void AddChannel(SettingList& list, const HChannelParams& table, int i, const std
 
 void AddChannels(SettingList& list, const HImageModel& model)
 {
+    const auto place = [](const HChannelParams& table, int i) {
+        return ChannelPlace(table.GetGroupCode(), table.GetEntryIndex(i), table.GetDisplayText(i));
+    };
     for (const int groupCode : kMarineTables) {
         const HChannelParams& table = *model.ChannelTable(groupCode);
-        const std::string group = ChannelGroupName(groupCode);
         for (int i = 0; i < table.GetChannelCount(); ++i)
-            AddChannel(list, table, i, group + " " + table.GetDisplayText(i));
+            AddChannel(list, table, i, place(table, i));
     }
     const HChannelParams& weather = *model.ChannelTable(kGroupWeather);
     for (int i = 0; i < weather.GetChannelCount(); ++i) {
-        const std::string place = StringFormat("WX%02d", weather.GetEntryIndex(i) + 1);
-        list.Add(place, "Enable", OnOff(weather.IsEnabled(i)));
-        list.Add(place, "Scan", OnOff(weather.GetField(i, ChannelField::ScanMemory)));
+        list.Add(place(weather, i), "Enable", OnOff(weather.IsEnabled(i)));
+        list.Add(place(weather, i), "Scan", OnOff(weather.GetField(i, ChannelField::ScanMemory)));
     }
     const HChannelParams& exp = *model.ChannelTable(kGroupExp);
     for (int i = 0; i < exp.GetChannelCount(); ++i)
-        AddChannel(list, exp, i, StringFormat("EXP%d", exp.GetEntryIndex(i) + 1));
+        AddChannel(list, exp, i, place(exp, i));
 }
 
 void AddCarriedSettings(SettingList& list, const HImageParams& params)
@@ -83,4 +84,21 @@ std::vector<HSettingText> SettingTexts(const HImageParams& params)
     AddChannels(list, params.Model());
     AddCarriedSettings(list, params);
     return list.Take();
+}
+
+std::string PlacedSetting(const std::string& place, const std::string& label)
+{
+    return place.empty() ? label : place + " \u00b7 " + label;  // a middle dot between place and label
+}
+
+std::string ChannelPlace(int groupCode, int index, const std::string& displayText)
+{
+    switch (groupCode) {
+    case kGroupWeather:
+        return StringFormat("WX%02d", index + 1);
+    case kGroupExp:
+        return StringFormat("EXP%d", index + 1);
+    default:
+        return std::string(ChannelGroupName(groupCode)) + " " + displayText;
+    }
 }

@@ -9,6 +9,7 @@
 #include "HChannelParams.h"
 #include "ImageParams.h"
 #include "SettingKeys.h"
+#include "SettingTexts.h"
 #include "SheetCells.h"
 
 #include <algorithm>
@@ -252,11 +253,12 @@ private:
                    group + " has the entries 1 to " + std::to_string(table.GetChannelCount()));
             return;
         }
+        const HChannelParams& shownTable = *m_before.Model().ChannelTable(groupCode);
+        m_rowNames[line] = ChannelPlace(groupCode, entry - 1, shownTable.GetDisplayText(entry - 1));
         if (!FirstRowOf(line, SheetColumn::kEntry, entryCell, groupCode * 1000 + entry, "channel"))
             return;
         RefuseFilled(line, cells, {SheetColumn::kValue}, "a channel row leaves Value empty");
-        m_channelRows.push_back({line, table.GetEntryBase(entry - 1),
-                                 ChannelRowCells(*m_before.Model().ChannelTable(groupCode), entry - 1), cells});
+        m_channelRows.push_back({line, table.GetEntryBase(entry - 1), ChannelRowCells(shownTable, entry - 1), cells});
         ReadSwitch(m_channelRows.back());
     }
 
@@ -274,6 +276,7 @@ private:
             return;
         }
         const int order = 100'000 + static_cast<int>(key - keys.begin());
+        m_rowNames[line] = PlacedSetting(key->place, key->label);
         if (!FirstRowOf(line, SheetColumn::kSetting, label, order, "setting"))
             return;
         RefuseFilled(line, cells,
@@ -498,7 +501,7 @@ private:
                  });
             break;
         case Kind::Preset:
-            if (row.cell != shown && !TrimmedCell(row.cell).empty() && TrimmedCell(row.cell) != shown)
+            if (const std::string cell = TrimmedCell(row.cell); !cell.empty() && cell != shown)
                 Refuse(row.line, SheetColumn::kValue, row.cell, "the preset channels are not set in Velmor");
             break;
         case Kind::GroupEnable:
@@ -519,14 +522,14 @@ private:
 
     void Refuse(int line, Column column, const std::string& cell, std::string reason)
     {
-        m_notes.push_back({{line, SheetColumnNames()[column], cell, true, {}, std::move(reason)}, column});
+        m_notes.push_back({{line, {}, SheetColumnNames()[column], cell, true, {}, std::move(reason)}, column});
     }
 
     void NoteAdjustment(int line, Column column, const std::string& cell, const CellReading& reading)
     {
         if (!reading.adjustment.empty())
             m_notes.push_back(
-                {{line, SheetColumnNames()[column], cell, false, reading.taken, reading.adjustment}, column});
+                {{line, {}, SheetColumnNames()[column], cell, false, reading.taken, reading.adjustment}, column});
     }
 
     SheetImport Result()
@@ -535,9 +538,11 @@ private:
         std::stable_sort(m_notes.begin(), m_notes.end(), [](const auto& a, const auto& b) {
             return std::pair(a.first.line, a.second) < std::pair(b.first.line, b.second);
         });
-        for (auto& [note, column] : m_notes)
+        for (auto& [note, column] : m_notes) {
+            note.row = m_rowNames[note.line];
             result.notes.push_back(std::move(note));
-        result.changed = m_changed || m_commonChanged || m_atisChanged;
+        }
+        result.changed = m_changed;
         if (!result.changed) {
             result.image = m_image;
             return result;
@@ -558,7 +563,8 @@ private:
     HImageParams m_before;  // the image as given: what a cell shows when it changes nothing
     HImageParams m_params;  // the image with the cells taken
     std::vector<Column> m_header;
-    std::map<int, int> m_firstLines;  // the line of each channel and setting met so far
+    std::map<int, int> m_firstLines;        // the line of each channel and setting met so far
+    std::map<int, std::string> m_rowNames;  // what the row of a line names
     std::vector<ChannelRow> m_channelRows;
     std::vector<SettingRow> m_settingRows;
     std::vector<PendingSwitch> m_channelSwitches;
@@ -575,7 +581,8 @@ private:
 std::string SheetNote::Line() const
 {
     const std::string what = refused ? "refused" : "taken as " + takenAs;
-    return "line " + std::to_string(line) + ", " + column + " " + Quoted(cell) + ": " + what + ", " + reason;
+    const std::string where = row.empty() ? std::string() : " (" + row + ")";
+    return "line " + std::to_string(line) + where + ", " + column + " " + Quoted(cell) + ": " + what + ", " + reason;
 }
 
 int SheetImport::RefusedCount() const

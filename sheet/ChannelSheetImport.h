@@ -12,14 +12,15 @@
 // A cell of a sheet that is not taken as it stands: refused, or taken as another value.
 struct SheetNote {
     int line = 0;
+    std::string row;  // the channel or setting the row names ("USA 16", "USA · TX TOT"); empty for none
     std::string column;
     std::string cell;
     bool refused = true;
     std::string takenAs;  // what an adjusted cell was taken as
     std::string reason;
 
-    // `line 12, TX Power "Low": refused, the channel is switched off` or
-    // `line 14, TX Frequency(MHz) "157.4371": taken as 157.425, lowered to the 25 kHz raster`.
+    // `line 12 (USA 06), TX Power "Low": refused, the channel is switched off` or
+    // `line 14 (EXP1), TX Frequency(MHz) "157.4371": taken as 157.425, lowered to the 25 kHz raster`.
     std::string Line() const;
 };
 

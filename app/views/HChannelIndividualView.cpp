@@ -16,6 +16,7 @@
 #include "HFreqEdit.h"
 #include "HLogPrint.h"
 #include "ImageModel.h"
+#include "SettingTexts.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -191,10 +192,7 @@ QString HChannelIndividualView::SettingName(const QWidget* control) const
 
 QString HChannelIndividualView::EntryName() const
 {
-    if (IsExp())
-        return QStringLiteral("EXP%1").arg(m_entry->GetEntryIndex() + 1);
-    return QStringLiteral("%1 %2").arg(QLatin1String(ChannelGroupName(m_groupCode)),
-                                       QString::fromStdString(m_entry->GetText(kTextDisplay)));
+    return QString::fromStdString(ChannelPlace(m_groupCode, m_entry->GetEntryIndex(), m_entry->GetText(kTextDisplay)));
 }
 
 bool HChannelIndividualView::IsExp() const

@@ -91,8 +91,8 @@ TEST_F(SheetCommandsTest, RefusedCellsWriteNothingUnlessPartial)
     const std::string sheet = Path("sheet.csv");
     WriteText(sheet, "Group,Entry,TX Power\nUSA,10,Low\nUSA,1,Low\nEXP,1,170\n");
     const std::string listed = sheet +
-        ": line 3, TX Power \"Low\": refused, the channel is switched off (CH Enable OFF)\n" + sheet +
-        ": line 4, TX Power \"170\": refused, not one of Normal, Low, Power Up, TX INH\n";
+        ": line 3 (USA 01), TX Power \"Low\": refused, the channel is switched off (CH Enable OFF)\n" + sheet +
+        ": line 4 (EXP1), TX Power \"170\": refused, not one of Normal, Low, Power Up, TX INH\n";
 
     const ProgramRun refused = Run({"import", m_file.string(), sheet, "-o", Path("out.vlm")});
     EXPECT_EQ(refused.exitCode, 1);
