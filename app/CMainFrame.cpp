@@ -17,6 +17,7 @@
 #include "Strings.h"
 #include "TarnSettings.h"
 #include "TarnStatusBar.h"
+#include "views/HChannelsView.h"
 #include "views/RightHandView.h"
 
 namespace {
@@ -80,6 +81,9 @@ void CMainFrame::CreatePanes()
         if (RightHandView* view = View(registration.kind)) {
             connect(view, &RightHandView::SettingEdited, this,
                     [this, view](QWidget* control) { OnSettingEdited(*view, control); });
+        }
+        if (auto* grid = qobject_cast<HChannelsView*>(View(registration.kind))) {
+            connect(grid, &HChannelsView::RowsChangeRequested, this, &CMainFrame::OnChannelRowsChange);
         }
     }
     m_splitter->setSizes({kTreeWidth, kMinimumWidth - kTreeWidth});

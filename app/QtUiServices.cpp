@@ -88,7 +88,8 @@ MessageAnswer QtUiServices::ShowMessage(const QString& text, MessageStyle style)
 
 QString QtUiServices::AskOpenFileName(const FileDialogRequest& request)
 {
-    FileDialog dialog(m_parent, QStringLiteral("Open"), request.directory, request.filter);
+    FileDialog dialog(m_parent, request.title.isEmpty() ? QStringLiteral("Open") : request.title, request.directory,
+                      request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
@@ -97,7 +98,8 @@ QString QtUiServices::AskOpenFileName(const FileDialogRequest& request)
 // Asks again while the chosen file is read-only, as the save dialog refuses such a target.
 QString QtUiServices::AskSaveFileName(const FileDialogRequest& request)
 {
-    FileDialog dialog(m_parent, QStringLiteral("Save As"), request.directory, request.filter);
+    const QString title = request.title.isEmpty() ? QStringLiteral("Save As") : request.title;
+    FileDialog dialog(m_parent, title, request.directory, request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(request.defaultSuffix);
@@ -106,7 +108,7 @@ QString QtUiServices::AskSaveFileName(const FileDialogRequest& request)
         if (!IsReadOnlyFile(path)) {
             return path;
         }
-        ExecMessageBox(QMessageBox::Warning, QStringLiteral("Save As"),
+        ExecMessageBox(QMessageBox::Warning, title,
                        QStringLiteral("%1\nThis file is read-only.\nChoose another file name.").arg(path),
                        QMessageBox::Ok, &dialog);
     }

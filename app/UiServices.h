@@ -15,11 +15,12 @@ struct MessageStyle {
     MessageIcon icon = MessageIcon::None;
 };
 
-// A file dialog for settings files. The filter text is in Qt's form ("Name (*.a *.b)").
+// A file dialog for settings files and channel sheets. The filter text is in Qt's form ("Name (*.a *.b)").
 struct FileDialogRequest {
     QString directory;  // where the dialog opens
     QString filter;
     QString defaultSuffix;  // appended when the typed name has no extension
+    QString title{};        // the dialog's title; empty for "Open" or "Save As"
 };
 
 class UiServices {
