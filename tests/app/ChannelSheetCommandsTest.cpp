@@ -10,8 +10,6 @@
 #include <memory>
 
 #include "CommandIds.h"
-#include "DefaultImages.h"
-#include "HDSCParams.h"
 #include "HUsaChannelParams.h"
 #include "ImageMap.h"
 #include "NavItems.h"
@@ -180,23 +178,12 @@ private slots:
         QVERIFY(f->ui.messages.last().text.startsWith(QStringLiteral("The channel sheet ")));
     }
 
-    // An SV62B file gives its settings to the SV62A document; the document keeps its MMSI, its
-    // product number and the bytes no setting covers.
+    // An SV62B file gives its settings to the SV62A document after the preview, as one step; the
+    // document keeps its product (the transfer itself is tested with the model).
     void importSettingsFromAFileOfTheOtherProduct()
     {
-        HImageModel other;
-        other.ProductType = kProductType62B;
-        other.CopyDefaultImage(kProductType62B);
-        other.DecodeAllParams();
-        other.Usa().SetField(kUsa06, ChannelField::TxPower, kPowerLow);
-        other.EncodeAllParams();
-        HDSCParams mmsi;
-        mmsi.Decode(other.Image());
-        mmsi.SetMMSI("366999999");
-        mmsi.Encode(other.Image());
-        const QString path = f->WriteFile(
-            QStringLiteral("other.vlm"),
-            QByteArray(reinterpret_cast<const char*>(other.Image().data()), kRadioImageSize));
+        const QString path = f->WriteFile(QStringLiteral("other.vlm"),
+                                          DocumentFixture::ImageBytes(kProductType62B, kProductNumber62B));
         const RadioImage before = f->model.EncodedImage();
 
         f->ui.openFileNames << path;
@@ -204,16 +191,11 @@ private slots:
         Command(CommandId::FileImportSettings)->trigger();
 
         QCOMPARE(f->ui.dialogTitles, QStringList{"Import Settings From"});
-        QVERIFY(shown.changes.contains(QStringLiteral("USA 06 · TX Power: Normal → Low")));
         QVERIFY(shown.changes.contains(QStringLiteral("Available CH Group Setup · WX CH: ON → OFF")));
-        for (const QString& change : shown.changes)
-            QVERIFY2(!change.startsWith(QStringLiteral("MMSI")), qPrintable(change));
         QVERIFY(shown.remark.contains(QStringLiteral("MMSI")));
-        QCOMPARE(f->model.Usa().GetField(kUsa06, ChannelField::TxPower), kPowerLow);
+        QVERIFY(shown.notes.isEmpty());
+        QCOMPARE(f->model.AvailableChannel().GetValue(HAvailableChannelParams::kWxEnable), 0);
         QCOMPARE(ProductNumberOf(f->model.Image()), ProductNumberOf(before));
-        HDSCParams kept;
-        kept.Decode(f->model.Image());
-        QCOMPARE(kept.GetMMSI(), std::string("000000000"));
         QCOMPARE(Undo()->text(), QStringLiteral("&Undo Import Settings"));
         Undo()->trigger();
         QVERIFY(f->model.EncodedImage() == before);
