@@ -18,6 +18,7 @@
 #include "Strings.h"
 #include "TarnSettingsIni.h"
 #include "TarnStatusBar.h"
+#include "views/HChannelsView.h"
 #include "views/RightHandView.h"
 
 namespace {
@@ -82,6 +83,9 @@ void CMainFrame::CreatePanes()
         if (RightHandView* view = View(registration.kind)) {
             connect(view, &RightHandView::SettingEdited, this,
                     [this, view](QWidget* control) { OnSettingEdited(*view, control); });
+        }
+        if (auto* grid = qobject_cast<HChannelsView*>(View(registration.kind))) {
+            connect(grid, &HChannelsView::RowsChangeRequested, this, &CMainFrame::OnChannelRowsChange);
         }
     }
     m_splitter->setSizes({kTreeWidth, kMinimumWidth - kTreeWidth});

@@ -18,6 +18,7 @@
 #include "views/ViewRegistry.h"
 
 class CTarnDoc;
+class HChannelsView;
 class HImageModel;
 class HLeftTreeView;
 class HSwitchSplitter;
@@ -31,6 +32,7 @@ class TarnStatusBar;
 class UiServices;
 struct AppState;
 struct CommSessionSettings;
+struct HModelSettings;
 struct TarnSettings;
 
 // What the frame works with; all of it outlives the frame.
@@ -141,8 +143,26 @@ private:
     void OnFileExportPdf();
     void StoreEditsBeforePrint();
     void UpdateReportCommands();
-    // Compare With (CMainFrameCompare.cpp).
+    // Compare With (CMainFrameCompare.cpp). The other settings file is read as Open takes a file:
+    // false after telling the user why not.
     void OnFileCompareWith();
+    bool ReadOtherSettingsFile(const QString& path, RadioImage& image, HModelSettings& settings);
+    // Channels in and out (CMainFrameSheet.cpp).
+    void OnFileExportChannels();
+    void OnFileImportChannels();
+    void OnFileImportSettings();
+    void OnEditChangeChannels();
+    void OnChannelRowsChange(const QString& sheetText, QChar separator, const QString& what);
+    // Takes rows of the channel sheet into the document as one step: a sheet file after a preview,
+    // rows of the grid at once unless a cell is not taken as it stands; the source names where the
+    // rows come from.
+    void TakeSheet(const std::string& text, QChar separator, const QString& what, const QString& source, bool fromFile);
+    // The document's image replaced as one step of the edit history.
+    void ApplyDocumentChange(const RadioImage& image, const QString& what);
+    // The shown view stores its edits and shows them again.
+    void StoreEditsInPlace();
+    QString DocumentFolder() const;
+    HChannelsView* ShownChannelsGrid() const;
     // The transfer with the radio and what comes before it (CMainFrameRadio.cpp).
     bool ConfiguredPortCanTransfer();
     QString WhyConfiguredPortCannotTransfer() const;

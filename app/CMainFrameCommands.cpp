@@ -33,6 +33,14 @@ constexpr CommandDef kCommands[] = {
     {CommandId::FileSaveAs, "Save &As...", QKeySequence::UnknownKey, nullptr},
     {CommandId::FileOpenBackup, "Open &Backup...", QKeySequence::UnknownKey, nullptr},
     {CommandId::FileCompareWith, "Compare &With...", QKeySequence::UnknownKey, nullptr},
+    {CommandId::FileExportChannels, QT_TRANSLATE_NOOP("CMainFrame", "&Export Channels..."), QKeySequence::UnknownKey,
+     nullptr},
+    {CommandId::FileImportChannels, QT_TRANSLATE_NOOP("CMainFrame", "&Import Channels..."), QKeySequence::UnknownKey,
+     nullptr},
+    {CommandId::FileImportSettings, QT_TRANSLATE_NOOP("CMainFrame", "Import Se&ttings From..."),
+     QKeySequence::UnknownKey, nullptr},
+    {CommandId::EditChangeChannels, QT_TRANSLATE_NOOP("CMainFrame", "&Change Selected Channels..."),
+     QKeySequence::UnknownKey, nullptr},
     {CommandId::FilePrint, "&Print...", QKeySequence::Print, ":/toolbar/print.png"},
     {CommandId::FilePrintPreview, "Print Pre&view", QKeySequence::UnknownKey, nullptr},
     {CommandId::FileExportPdf, "Export as P&DF...", QKeySequence::UnknownKey, nullptr},
@@ -69,7 +77,7 @@ constexpr int kRecentFileTextWidth = 420;  // pixels; longer paths lose their mi
 void CMainFrame::CreateActions()
 {
     for (const CommandDef& command : kCommands) {
-        auto* action = new QAction(QString::fromLatin1(command.text), this);
+        auto* action = new QAction(tr(command.text), this);
         if (command.shortcut != QKeySequence::UnknownKey) {
             action->setShortcut(command.shortcut);
         }
@@ -91,6 +99,10 @@ void CMainFrame::CreateActions()
     on(CommandId::FileSaveAs, [&document] { document.OnFileSaveAs(); });
     on(CommandId::FileOpenBackup, [&document] { document.OnFileOpenBackup(); });
     on(CommandId::FileCompareWith, [this] { OnFileCompareWith(); });
+    on(CommandId::FileExportChannels, [this] { OnFileExportChannels(); });
+    on(CommandId::FileImportChannels, [this] { OnFileImportChannels(); });
+    on(CommandId::FileImportSettings, [this] { OnFileImportSettings(); });
+    on(CommandId::EditChangeChannels, [this] { OnEditChangeChannels(); });
     on(CommandId::FilePrint, [this] { OnFilePrint(); });
     on(CommandId::FilePrintPreview, [this] { OnFilePrintPreview(); });
     on(CommandId::FileExportPdf, [this] { OnFileExportPdf(); });
@@ -147,6 +159,10 @@ void CMainFrame::CreateMenus()
         m_fileMenu->addAction(m_actions.at(id));
     }
     m_fileMenu->addSeparator();
+    for (int id : {CommandId::FileExportChannels, CommandId::FileImportChannels, CommandId::FileImportSettings}) {
+        m_fileMenu->addAction(m_actions.at(id));
+    }
+    m_fileMenu->addSeparator();
     for (int id :
          {CommandId::FilePrint, CommandId::FilePrintPreview, CommandId::FileExportPdf, CommandId::FilePrintSetup}) {
         m_fileMenu->addAction(m_actions.at(id));
@@ -164,6 +180,8 @@ void CMainFrame::CreateMenus()
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->addAction(m_actions.at(CommandId::EditUndo));
     edit->addAction(m_actions.at(CommandId::EditRedo));
+    edit->addSeparator();
+    edit->addAction(m_actions.at(CommandId::EditChangeChannels));
     connect(edit, &QMenu::aboutToShow, this, [this] { UpdateEditActions(); });
 
     QMenu* radio = menuBar()->addMenu(QStringLiteral("&Radio"));

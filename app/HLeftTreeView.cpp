@@ -70,7 +70,7 @@ void HLeftTreeView::InsertItems()
     const bool intl = IsGroupEnabled(m_model, Field::kIntlEnable);
     const bool canada = IsGroupEnabled(m_model, Field::kCanadaEnable);
     const bool exp = IsGroupEnabled(m_model, Field::kExpEnable);
-    const bool weather = m_model.ProductType != kProductType62B && IsGroupEnabled(m_model, Field::kWxEnable);
+    const bool weather = m_model.OffersWeather() && IsGroupEnabled(m_model, Field::kWxEnable);
 
     InsertItem(NavItem::General, 0, QStringLiteral("General"));
     InsertItem(NavItem::ProgrammableChannel, 0, QStringLiteral("Programmable Channel"));

@@ -31,6 +31,7 @@ constexpr ManualPage kPages[] = {
     {"files.html", "Settings files"},
     {"backups.html", "Backups and comparing settings"},
     {"printing.html", "Printing the settings report"},
+    {"channel-sheet.html", "Channels in spreadsheets"},
     {"common-problems.html", "Common problems"},
     {"command-line.html", "The command line"},
 };
@@ -50,6 +51,10 @@ constexpr ContextTarget kContextTargets[] = {
     {Configuration, Configuration, "configuration.html"},
     {OfCommand(CommandId::FileCompareWith), OfCommand(CommandId::FileCompareWith), "backups.html#compare"},
     {OfCommand(CommandId::RadioSetIdentity), OfCommand(CommandId::RadioSetIdentity), "radio-identity.html#set"},
+    {OfCommand(CommandId::FileExportChannels), OfCommand(CommandId::FileImportChannels), "channel-sheet.html"},
+    {OfCommand(CommandId::FileImportSettings), OfCommand(CommandId::FileImportSettings),
+     "channel-sheet.html#import-settings"},
+    {OfCommand(CommandId::EditChangeChannels), OfCommand(CommandId::EditChangeChannels), "channel-sheet.html#list"},
 
     {OfWindow(DialogId::MainFrame), OfWindow(DialogId::MainFrame), "main-window.html"},
     {OfWindow(DialogId::General), OfWindow(DialogId::General), "main-window.html#general"},

@@ -21,7 +21,7 @@ HEditFormat CodeFormat()
 {
     HEditFormat format;
     format.kind = HEditFormat::Text;
-    format.maxLength = 10;
+    format.maxLength = HATISParams::kCodeLength;
     format.displayFormat = QStringLiteral("%s");
     format.filter = CharFilter::Digits;
     return format;

@@ -5,6 +5,7 @@
 #include "views/ViewPage.h"
 #include "views/ViewRegistry.h"
 
+#include "ChannelEditRules.h"
 #include "HChannelEntry.h"
 #include "ImageModel.h"
 
@@ -13,8 +14,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
@@ -86,10 +85,10 @@ void HWXChannelView::Load()
     for (int i = 0; i < kWeatherChannelCount; ++i) {
         const double megahertz = m_table.GetField(i, ChannelField::TxFrequency) / 1'000'000.0;
         m_labels[i]->setText(QString::asprintf("WX%02d[%7.3fMHz]", m_table.GetEntryIndex(i) + 1, megahertz));
-        const bool enabled = m_table.GetField(i, ChannelField::Enable) == 1;
-        m_enableBoxes[i]->setChecked(enabled);
+        m_enableBoxes[i]->setChecked(m_table.GetField(i, ChannelField::Enable) == 1);
         m_scanBoxes[i]->setChecked(m_table.GetField(i, ChannelField::ScanMemory) == 1);
-        m_scanBoxes[i]->setEnabled(enabled);
+        m_scanBoxes[i]->setEnabled(ChannelEditRules::CanChange(
+            *m_table.GetEntryBase(i), Context().model.AvailableChannel(), ChannelEditRules::Setting::ScanMemory));
     }
 }
 
@@ -106,19 +105,16 @@ void HWXChannelView::Store()
 
 void HWXChannelView::OnEnableClicked(int i, bool checked)
 {
-    const bool anyEnabled = std::any_of(m_enableBoxes.begin(), m_enableBoxes.end(),
-                                        [](const QCheckBox* box) { return box->isChecked(); });
-    if (!anyEnabled) {
+    HChannelEntryBase& entry = *m_table.GetEntryBase(i);
+    HAvailableChannelParams& groups = Context().model.AvailableChannel();
+    if (ChannelEditRules::SetEnable(entry, checked, groups) != ChannelEditRules::Refusal::None) {
         ShowIllegalAction(Context().ui);
         m_enableBoxes[i]->setChecked(true);
         return;
     }
-    m_table.SetField(i, ChannelField::Enable, checked ? 1 : 0);
-    if (!checked) {
-        m_table.SetField(i, ChannelField::ScanMemory, 0);
+    if (!checked)
         m_scanBoxes[i]->setChecked(false);
-    }
-    m_scanBoxes[i]->setEnabled(checked);
+    m_scanBoxes[i]->setEnabled(ChannelEditRules::CanChange(entry, groups, ChannelEditRules::Setting::ScanMemory));
 }
 
 RightHandView* CreateHWXChannelView(const ViewContext& context, QWidget* parent)

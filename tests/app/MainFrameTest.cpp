@@ -407,10 +407,30 @@ private slots:
         const QList<QAction*> menus = frame->menuBar()->actions();
         QCOMPARE(ActionTexts(menus), (QStringList{"&File", "&Edit", "&Radio", "&Product Type", "&Help"}));
         QCOMPARE(ActionTexts(menus[0]->menu()->actions()),
-                 (QStringList{"&New", "&Open...", "&Save", "Save &As...", "-", "Open &Backup...", "Compare &With...",
-                              "-", "&Print...", "Print Pre&view", "Export as P&DF...", "P&rint Setup...", "-",
-                              "&Configure", "-", "Recent File", "-", "E&xit"}));
-        QCOMPARE(ActionTexts(menus[1]->menu()->actions()), (QStringList{"&Undo", "&Redo"}));
+                 (QStringList{"&New",
+                              "&Open...",
+                              "&Save",
+                              "Save &As...",
+                              "-",
+                              "Open &Backup...",
+                              "Compare &With...",
+                              "-",
+                              "&Export Channels...",
+                              "&Import Channels...",
+                              "Import Se&ttings From...",
+                              "-",
+                              "&Print...",
+                              "Print Pre&view",
+                              "Export as P&DF...",
+                              "P&rint Setup...",
+                              "-",
+                              "&Configure",
+                              "-",
+                              "Recent File",
+                              "-",
+                              "E&xit"}));
+        QCOMPARE(ActionTexts(menus[1]->menu()->actions()),
+                 (QStringList{"&Undo", "&Redo", "-", "&Change Selected Channels..."}));
         QCOMPARE(ActionTexts(menus[2]->menu()->actions()),
                  (QStringList{"&Upload", "&Download", "-", "Set Radio &Identity..."}));
         QCOMPARE(ActionTexts(menus[3]->menu()->actions()), (QStringList{"SV62&A", "SV62&B"}));
