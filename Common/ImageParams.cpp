@@ -30,6 +30,7 @@ void HImageParams::Decode(const RadioImage& image)
 
 void HImageParams::Encode(RadioImage& image)
 {
+    // Groups first, unlike EncodeAllParams: these tables were decoded just now, so their repairs are made already.
     HAvailableChannelParams& available = m_model.AvailableChannel();
     available.EncodePresets(image);
     available.CheckAndEncode(image);
