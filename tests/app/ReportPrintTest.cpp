@@ -29,12 +29,9 @@ struct PreviewSeen {
     QStringList messages;
 };
 
-// A fixed-pitch character is 0.6 of the report font's height of 70/600 inch.
-constexpr double kReportCharacterWidthPoints = 70 * 0.6 * 72 / 600;
-
 std::string PdfText(const QString& path)
 {
-    return PdfFixedText(path.toStdString(), kReportCharacterWidthPoints);
+    return PdfFixedText(path.toStdString());
 }
 
 }  // namespace
