@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QPrinter>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPrinter>
 #include <QString>
 
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -23,6 +23,7 @@ class HLeftTreeView;
 class HSwitchSplitter;
 class QAction;
 class QMenu;
+class QPrinter;
 class QSettings;
 class QTimer;
 class RecentFileList;
@@ -93,8 +94,9 @@ public:
     TarnStatusBar* StatusBarPanes() const { return m_statusBar; }
     RightHandView* View(ViewKind kind) const;
     QAction* Action(int commandId) const;
-    // The printer that Print, Print Preview, Export as PDF and Print Setup share.
-    QPrinter& Printer() { return m_printer; }
+    // The printer that Print, Print Preview, Export as PDF and Print Setup share, made on the
+    // first of them: finding the printers takes a while, and the window needs none to show.
+    QPrinter& Printer();
 
 protected:
     bool event(QEvent* event) override;
@@ -156,6 +158,6 @@ private:
     bool m_restoring = false;      // an undone or redone picture is being restored
     bool m_editContinues = false;  // the next edit at the place of the last step joins it
     QString m_documentTitle;
-    QPrinter m_printer;
+    std::unique_ptr<QPrinter> m_printer;
     bool m_settingsWritten = false;
 };

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPageSetupDialog>
 #include <QShortcut>
 #include <QToolBar>
 
@@ -221,12 +220,6 @@ void CMainFrame::UpdateProductTypeChecks()
     for (int id : {CommandId::ProductType62A, CommandId::ProductType62B}) {
         m_actions.at(id)->setChecked(m_context.document.IsProductTypeChecked(id));
     }
-}
-
-void CMainFrame::OnPrintSetup()
-{
-    QPageSetupDialog dialog(&m_printer, this);
-    dialog.exec();
 }
 
 // OK puts the chosen port and baud rate into the settings, which the next transfer uses and

@@ -50,6 +50,7 @@ constexpr ContextTarget kContextTargets[] = {
     {CommonProblems, CommonProblems, "common-problems.html"},
     {Configuration, Configuration, "configuration.html"},
     {OfCommand(CommandId::FileCompareWith), OfCommand(CommandId::FileCompareWith), "backups.html#compare"},
+    {OfCommand(CommandId::FilePrintSetup), OfCommand(CommandId::FilePrintSetup), "printing.html#print-setup"},
 
     {OfWindow(DialogId::MainFrame), OfWindow(DialogId::MainFrame), "main-window.html"},
     {OfWindow(DialogId::General), OfWindow(DialogId::General), "main-window.html#general"},

@@ -108,6 +108,8 @@ private slots:
         QTest::newRow("Configuration dialog") << HelpCommand::HelpContext << 98386 << "configuration.html";
         QTest::newRow("Compare With") << HelpCommand::HelpContext << OfCommand(CommandId::FileCompareWith)
                                       << "backups.html#compare";
+        QTest::newRow("Print Setup") << HelpCommand::HelpContext << OfCommand(CommandId::FilePrintSetup)
+                                     << "printing.html#print-setup";
         QTest::newRow("main window") << HelpCommand::HelpContext << OfWindow(128) << "main-window.html";
         QTest::newRow("About") << HelpCommand::HelpContext << OfWindow(165) << "main-window.html#help-menu";
         QTest::newRow("General view") << HelpCommand::HelpContext << OfWindow(216) << "main-window.html#general";

@@ -74,14 +74,34 @@ std::string FindProgram(const std::string& name)
     return {};
 }
 
-int PdfPageCount(const std::string& pdfPath)
+namespace {
+
+// What pdfinfo gives after the label, as "Pages:"; empty when it gives no such line.
+std::string PdfInfoField(const std::string& pdfPath, const std::string& label)
 {
     std::istringstream info(OutputOf(FindProgram("pdfinfo"), {pdfPath}));
     for (std::string line; std::getline(info, line);) {
-        if (line.rfind("Pages:", 0) == 0)
-            return std::atoi(line.c_str() + 6);
+        if (line.rfind(label, 0) == 0)
+            return line.substr(label.size());
     }
-    return -1;
+    return {};
+}
+
+}  // namespace
+
+int PdfPageCount(const std::string& pdfPath)
+{
+    const std::string pages = PdfInfoField(pdfPath, "Pages:");
+    return pages.empty() ? -1 : std::atoi(pages.c_str());
+}
+
+PdfPageSize FirstPdfPageSize(const std::string& pdfPath)
+{
+    std::istringstream size(PdfInfoField(pdfPath, "Page size:"));  // "  612 x 792 pts (letter)"
+    PdfPageSize page;
+    std::string times;
+    size >> page.width >> times >> page.height;
+    return size ? page : PdfPageSize{};
 }
 
 PdfTextMeasures MeasurePdfText(const std::string& pdfPath)

@@ -11,6 +11,13 @@ std::string FindProgram(const std::string& name);
 // The number of pages pdfinfo reports; -1 when it cannot tell.
 int PdfPageCount(const std::string& pdfPath);
 
+// The first page's size in points, as pdfinfo reports it; 0 by 0 when it cannot tell.
+struct PdfPageSize {
+    double width = 0;
+    double height = 0;
+};
+PdfPageSize FirstPdfPageSize(const std::string& pdfPath);
+
 // An area of the page in points from its top left corner; a zero width takes the whole page.
 struct PdfArea {
     double x = 0;
