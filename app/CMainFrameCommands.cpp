@@ -2,12 +2,14 @@
 #include "CMainFrame.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QToolBar>
 
 #include "CTarnDoc.h"
+#include "CheckMarkMenuStyle.h"
 #include "CommandIds.h"
 #include "HSwitchSplitter.h"
 #include "RecentFileList.h"
@@ -107,8 +109,11 @@ void CMainFrame::CreateActions()
     for (int id : {CommandId::RadioDownload, CommandId::ToolbarDownload}) {
         on(id, [this] { OnMenuRadio(CommandId::RadioDownload); });
     }
+    // One product type holds at a time: the current one carries the check mark, the other none.
+    auto* productTypes = new QActionGroup(this);
     for (int id : {CommandId::ProductType62A, CommandId::ProductType62B}) {
         m_actions.at(id)->setCheckable(true);
+        productTypes->addAction(m_actions.at(id));
         on(id, [this, id] {
             m_context.document.OnProductType(id);
             UpdateProductTypeChecks();
@@ -165,6 +170,9 @@ void CMainFrame::CreateMenus()
     radio->addAction(m_actions.at(CommandId::RadioDownload));
 
     QMenu* productType = menuBar()->addMenu(QStringLiteral("&Product Type"));
+    auto* checkMarks = new CheckMarkMenuStyle;
+    checkMarks->setParent(productType);
+    productType->setStyle(checkMarks);
     productType->addAction(m_actions.at(CommandId::ProductType62A));
     productType->addAction(m_actions.at(CommandId::ProductType62B));
     connect(productType, &QMenu::aboutToShow, this, [this] { UpdateProductTypeChecks(); });
