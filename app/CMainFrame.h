@@ -92,7 +92,9 @@ public:
     HLeftTreeView* TreeView() const { return m_treeView; }
     HSwitchSplitter* Splitter() const { return m_splitter; }
     TarnStatusBar* StatusBarPanes() const { return m_statusBar; }
-    RightHandView* View(ViewKind kind) const;
+    // The right-hand view of a kind, made on the first call: the window starts with the General
+    // view alone, and each other view is made when it is first shown or asked for.
+    RightHandView* View(ViewKind kind);
     QAction* Action(int commandId) const;
     // The printer that Print, Print Preview, Export as PDF and Print Setup share, made on the
     // first of them: finding the printers takes a while, and the window needs none to show.
@@ -109,6 +111,10 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     void CreatePanes();
+    // The view made so far, or null.
+    RightHandView* MadeView(ViewKind kind) const;
+    // Makes the view hidden, wired to the frame and loaded; its view number, or -1.
+    int MakeView(ViewKind kind);
     void PlaceWindow();
     void UpdateCaption();
     void UpdateProductTypeChecks();
@@ -129,6 +135,7 @@ private:
     void OnConfigure();
     // The Help menu, the toolbar's Help Topics, F1 and About (CMainFrameHelp.cpp).
     void ConnectHelpCommands();
+    void SetViewHelpContext(RightHandView& view, ViewKind kind);
     void OnAppAbout();
     // The settings report (CMainFramePrint.cpp).
     void OnFilePrint();
@@ -152,6 +159,7 @@ private:
     int m_treeViewNumber = -1;
     std::array<int, kViewKindCount> m_viewNumbers{};
     int m_currentItem = 0;
+    bool m_documentShown = false;  // the views were updated once: a view made later loads at once
     UndoHistory m_history;
     std::optional<UndoStepInfo> m_pendingEdit;  // reported by a view, not yet stored and recorded
     bool m_transferRunning = false;

@@ -153,8 +153,11 @@ private slots:
     void everySettingHasItsOwnPlace()
     {
         StartProgram();
-        const QList<RightHandView*> views = program->frame->findChildren<RightHandView*>();
-        QCOMPARE(views.size(), 7);
+        QList<RightHandView*> views;
+        for (int kind = 0; kind < kViewKindCount; ++kind) {
+            views.append(program->frame->View(static_cast<ViewKind>(kind)));
+        }
+        QCOMPARE(program->frame->findChildren<RightHandView*>().size(), kViewKindCount);
         int controls = 0;
         for (const RightHandView* view : views) {
             const int viewContext = view->property(kHelpContextProperty).toInt();

@@ -170,21 +170,32 @@ private slots:
         frame.reset();
     }
 
-    void documentUpdateReachesTheTreeAndEveryView()
+    // The window starts with the General view alone; a view made later loads at once, and from
+    // then on every document update reaches it too.
+    void documentUpdateReachesTheTreeAndEveryViewMade()
     {
+        QCOMPARE(frame->findChildren<RightHandView*>().size(), 1);
         frame->UpdateAllViews();
-        QCOMPARE(g_log,
-                 (QStringList{"update:AvailableCh", "update:Common", "update:ATIS", "update:WXChannel",
-                              "update:Channels", "update:ChannelIndividual", "update:General"}));
+        QCOMPARE(g_log, QStringList{"update:General"});
         QVERIFY(frame->TreeView() && frame->TreeView()->FindItem(NavItem::Usa));
         QCOMPARE(VisibleView(), frame->View(ViewKind::General));
+
+        g_log.clear();
+        QVERIFY(frame->View(ViewKind::Common));
+        QCOMPARE(g_log, QStringList{"update:Common"});
+        QCOMPARE(VisibleView(), frame->View(ViewKind::General));
+        g_log.clear();
+        frame->UpdateAllViews();
+        QCOMPARE(g_log, (QStringList{"update:Common", "update:General"}));
     }
 
     void showItemStoresTheVisibleViewBeforeShowingTheNext()
     {
         frame->ShowItem(NavItem::CommonSetup);
         frame->ShowItem(NavItem::Usa);
-        QCOMPARE(g_log, (QStringList{"store:General", "show:Common", "store:Common", "show:Channels:group0"}));
+        QCOMPARE(g_log,
+                 (QStringList{"store:General", "update:Common", "show:Common", "store:Common", "update:Channels",
+                              "show:Channels:group0"}));
         QCOMPARE(VisibleView(), frame->View(ViewKind::Channels));
         QCOMPARE(frame->CurrentItem(), NavItem::Usa);
 
@@ -201,9 +212,9 @@ private slots:
         frame->ShowItem(NavItem::FirstUsaChannel + 6);
         frame->ShowItem(NavItem::FirstExpChannel + 39);
         QCOMPARE(g_log,
-                 (QStringList{"store:General", "show:ChannelIndividual:group0:entry5", "store:ChannelIndividual",
-                              "show:ChannelIndividual:group0:entry6", "store:ChannelIndividual",
-                              "show:ChannelIndividual:group4:entry39"}));
+                 (QStringList{"store:General", "update:ChannelIndividual", "show:ChannelIndividual:group0:entry5",
+                              "store:ChannelIndividual", "show:ChannelIndividual:group0:entry6",
+                              "store:ChannelIndividual", "show:ChannelIndividual:group4:entry39"}));
         const auto* view = static_cast<RecordingView*>(frame->View(ViewKind::ChannelIndividual));
         QCOMPARE(view->lastShown.entry, f->model.ChannelTable(kGroupExp)->GetEntryBase(39));
         QCOMPARE(frame->CurrentItem(), NavItem::LastExpChannel);
@@ -236,7 +247,8 @@ private slots:
     {
         frame->OnTreeSelect(kGroupUsa, 1);
         QCOMPARE(frame->TreeView()->SelectedItemId(), NavItem::FirstUsaChannel + 1);
-        QCOMPARE(g_log, (QStringList{"store:General", "show:ChannelIndividual:group0:entry1"}));
+        QCOMPARE(g_log,
+                 (QStringList{"store:General", "update:ChannelIndividual", "show:ChannelIndividual:group0:entry1"}));
 
         frame->OnTreeSelect(kGroupWeather, 1);
         QCOMPARE(frame->TreeView()->SelectedItemId(), NavItem::FirstUsaChannel + 1);
@@ -280,7 +292,7 @@ private slots:
         QCOMPARE(lines, (QStringList{"[FUNC IN]OnMenuRadio", "[FUNC OUT]OnMenuRadio"}));
         QCOMPARE(g_log.value(0), QStringLiteral("[FUNC IN]OnMenuRadio"));
         QCOMPARE(g_log.value(1), QStringLiteral("store:General"));
-        QCOMPARE(g_log.value(2), QStringLiteral("update:AvailableCh"));
+        QCOMPARE(g_log.value(2), QStringLiteral("update:General"));
         QCOMPARE(g_log.last(), QStringLiteral("[FUNC OUT]OnMenuRadio"));
         QCOMPARE(f->ui.messages.size(), 1);
     }
