@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
+
+#include "HandOverChannel.h"
 
 namespace {
 
@@ -56,17 +56,10 @@ QString SingleInstance::KeyFor(const QString& executableName, const QString& pro
 
 bool SingleInstance::Claim(const QString& file)
 {
-    // A lock left by a copy that died is taken over, since its process no longer exists.
-    if (!m_lock || m_lock->tryLock(0)) {
+    if (!m_lock || m_lock->TryLock()) {
         return true;
     }
-    QLocalSocket socket;
-    socket.connectToServer(m_socketPath);
-    if (socket.waitForConnected(kConnectTimeoutMs)) {
-        socket.write(RequestFor(file));
-        socket.waitForBytesWritten(kConnectTimeoutMs);
-        socket.disconnectFromServer();
-    }
+    SendHandOverRequest(m_socketPath, RequestFor(file), kConnectTimeoutMs);
     return false;
 }
 
@@ -79,33 +72,23 @@ bool SingleInstance::Listen(QWidget* window)
     if (m_socketPath.isEmpty()) {
         return false;
     }
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
     // We hold the lock, so a socket of the same name can only be left over from a copy that died.
-    QLocalServer::removeServer(m_socketPath);
-    if (!m_server->listen(m_socketPath)) {
+    m_server = new HandOverServer(this);
+    if (!m_server->Listen(m_socketPath)) {
         delete m_server;
         m_server = nullptr;
         return false;
     }
-    connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                while (socket->canReadLine()) {
-                    TakeRequest(socket->readLine().chopped(1));
-                }
-            });
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        }
-    });
+    connect(m_server, &HandOverServer::RequestReceived, this, &SingleInstance::TakeRequest);
     return true;
 }
 
 void SingleInstance::StopListening()
 {
+    // A request being handled may be what closes the window: the server goes once it is done.
     if (m_server) {
-        m_server->close();
-        delete m_server;
+        m_server->Close();
+        m_server->deleteLater();
         m_server = nullptr;
     }
 }

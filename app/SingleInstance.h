@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QLockFile>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include <optional>
 
-class QLocalServer;
+#include "InstanceLock.h"
+
+class HandOverServer;
 class QWidget;
 
 // Makes sure only one copy of the program runs per program directory. The first copy holds a lock
@@ -51,7 +52,7 @@ private:
     void BringForward();
 
     QString m_socketPath;  // empty without a private folder
-    std::optional<QLockFile> m_lock;
-    QLocalServer* m_server = nullptr;
+    std::optional<InstanceLock> m_lock;
+    HandOverServer* m_server = nullptr;
     QPointer<QWidget> m_window;
 };

@@ -185,6 +185,18 @@ private slots:
         }
     }
 
+    // However the first copy ends, even killed, the place is free at once: no lock is left behind.
+    void aKilledFirstCopyLeavesThePlaceFree()
+    {
+        QProcess first;
+        Start(first, "first");
+        QCOMPARE(NextLine(first), QByteArray("ready"));
+        first.kill();
+        QVERIFY(first.waitForFinished(30000));
+
+        QCOMPARE(RunSecondCopy(), QByteArray("first"));
+    }
+
     void theFirstCopysEndFreesThePlace()
     {
         QProcess first;
