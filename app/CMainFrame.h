@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPrinter>
 #include <QString>
 
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -24,6 +24,7 @@ class HLeftTreeView;
 class HSwitchSplitter;
 class QAction;
 class QMenu;
+class QPrinter;
 class QSettings;
 class QTimer;
 class RecentFileList;
@@ -97,10 +98,13 @@ public:
     HLeftTreeView* TreeView() const { return m_treeView; }
     HSwitchSplitter* Splitter() const { return m_splitter; }
     TarnStatusBar* StatusBarPanes() const { return m_statusBar; }
-    RightHandView* View(ViewKind kind) const;
+    // The right-hand view of a kind, made on the first call: the window starts with the General
+    // view alone, and each other view is made when it is first shown or asked for.
+    RightHandView* View(ViewKind kind);
     QAction* Action(int commandId) const;
-    // The printer that Print, Print Preview, Export as PDF and Print Setup share.
-    QPrinter& Printer() { return m_printer; }
+    // The printer that Print, Print Preview, Export as PDF and Print Setup share, made on the
+    // first of them: finding the printers takes a while, and the window needs none to show.
+    QPrinter& Printer();
 
 protected:
     bool event(QEvent* event) override;
@@ -115,6 +119,10 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     void CreatePanes();
+    // The view made so far, or null.
+    RightHandView* MadeView(ViewKind kind) const;
+    // Makes the view hidden, wired to the frame and loaded; its view number, or -1.
+    int MakeView(ViewKind kind);
     void PlaceWindow();
     void UpdateCaption();
     void UpdateProductTypeChecks();
@@ -136,6 +144,7 @@ private:
     bool OnConfigure();
     // The Help menu, the toolbar's Help Topics, F1 and About (CMainFrameHelp.cpp).
     void ConnectHelpCommands();
+    void SetViewHelpContext(RightHandView& view, ViewKind kind);
     void OnAppAbout();
     // The settings report (CMainFramePrint.cpp).
     void OnFilePrint();
@@ -182,12 +191,13 @@ private:
     int m_treeViewNumber = -1;
     std::array<int, kViewKindCount> m_viewNumbers{};
     int m_currentItem = 0;
+    bool m_documentShown = false;  // the views were updated once: a view made later loads at once
     UndoHistory m_history;
     std::optional<UndoStepInfo> m_pendingEdit;  // reported by a view, not yet stored and recorded
     bool m_transferRunning = false;
     bool m_restoring = false;      // an undone or redone picture is being restored
     bool m_editContinues = false;  // the next edit at the place of the last step joins it
     QString m_documentTitle;
-    QPrinter m_printer;
+    std::unique_ptr<QPrinter> m_printer;
     bool m_settingsWritten = false;
 };

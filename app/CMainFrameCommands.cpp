@@ -2,13 +2,14 @@
 #include "CMainFrame.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPageSetupDialog>
 #include <QShortcut>
 #include <QToolBar>
 
 #include "CTarnDoc.h"
+#include "CheckMarkMenuStyle.h"
 #include "CommandIds.h"
 #include "HSwitchSplitter.h"
 #include "RecentFileList.h"
@@ -125,8 +126,11 @@ void CMainFrame::CreateActions()
     identity->setStatusTip(tr("Read the radio's MMSI and SAME codes, or set them"));
     m_actions[CommandId::RadioSetIdentity] = identity;
     on(CommandId::RadioSetIdentity, [this] { OnSetRadioIdentity(); });
+    // One product type holds at a time: the current one carries the check mark, the other none.
+    auto* productTypes = new QActionGroup(this);
     for (int id : {CommandId::ProductType62A, CommandId::ProductType62B}) {
         m_actions.at(id)->setCheckable(true);
+        productTypes->addAction(m_actions.at(id));
         on(id, [this, id] {
             m_context.document.OnProductType(id);
             UpdateProductTypeChecks();
@@ -191,6 +195,9 @@ void CMainFrame::CreateMenus()
     radio->addAction(m_actions.at(CommandId::RadioSetIdentity));
 
     QMenu* productType = menuBar()->addMenu(QStringLiteral("&Product Type"));
+    auto* checkMarks = new CheckMarkMenuStyle;
+    checkMarks->setParent(productType);
+    productType->setStyle(checkMarks);
     productType->addAction(m_actions.at(CommandId::ProductType62A));
     productType->addAction(m_actions.at(CommandId::ProductType62B));
     connect(productType, &QMenu::aboutToShow, this, [this] { UpdateProductTypeChecks(); });
@@ -246,12 +253,6 @@ void CMainFrame::UpdateProductTypeChecks()
     for (int id : {CommandId::ProductType62A, CommandId::ProductType62B}) {
         m_actions.at(id)->setChecked(m_context.document.IsProductTypeChecked(id));
     }
-}
-
-void CMainFrame::OnPrintSetup()
-{
-    QPageSetupDialog dialog(&m_printer, this);
-    dialog.exec();
 }
 
 // OK puts the chosen port, baud rate and backup switch into the settings, which the next transfer

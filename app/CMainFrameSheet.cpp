@@ -162,7 +162,7 @@ void CMainFrame::OnEditChangeChannels()
 
 HChannelsView* CMainFrame::ShownChannelsGrid() const
 {
-    auto* grid = qobject_cast<HChannelsView*>(View(ViewKind::Channels));
+    auto* grid = qobject_cast<HChannelsView*>(MadeView(ViewKind::Channels));
     return grid && grid->isVisible() ? grid : nullptr;
 }
 

@@ -60,7 +60,7 @@ void CMainFrame::OnSettingEdited(const RightHandView& view, const QWidget* contr
     if (!m_pendingEdit) {
         UndoPlace place{m_currentItem, 0, RightHandView::ControlIdOf(control)};
         for (const ViewRegistration& registration : m_context.views) {
-            if (View(registration.kind) == &view) {
+            if (MadeView(registration.kind) == &view) {
                 place.view = static_cast<int>(registration.kind);
             }
         }

@@ -1,5 +1,6 @@
 #include "views/HAvailableChView.h"
 
+#include "views/ControlIds.h"
 #include "views/IllegalAction.h"
 #include "views/OnUpdateTrace.h"
 #include "views/ViewHost.h"
@@ -24,10 +25,6 @@ using Params = HAvailableChannelParams;
 
 constexpr int kFirstListField = Params::kUsaTxTot;
 constexpr int kMarineGroupCount = 3;
-
-// Dialog control ids: the group boxes in group order, the lists in list order.
-constexpr int kFirstGroupBoxId = 5554;
-constexpr int kFirstListId = 5575;
 
 // The lists of group g (0..3): TX TOT, Priority CH (marine groups only) and Status Icon.
 constexpr int TxTotList(int group)
@@ -59,7 +56,7 @@ HAvailableChView::HAvailableChView(const ViewContext& context, QWidget* parent) 
     grid->addWidget(m_weatherFrame, 1, 1, Qt::AlignTop);
     SetPageContent(this, grid);
     for (int j = 0; j < kListCount; ++j)
-        AddEditableControl(m_lists[j], kFirstListId + j);
+        AddEditableControl(m_lists[j], ControlId::FirstTxTot + j);
 }
 
 QGroupBox* HAvailableChView::BuildGroup(int group, const QString& label)
@@ -69,7 +66,7 @@ QGroupBox* HAvailableChView::BuildGroup(int group, const QString& label)
     auto* box = new QCheckBox(label);
     m_groupBoxes[group] = box;
     connect(box, &QCheckBox::clicked, this, [this, group](bool checked) { OnGroupClicked(group, checked); });
-    AddEditableControl(box, kFirstGroupBoxId + group);
+    AddEditableControl(box, ControlId::FirstGroupEnable + group);
     column->addWidget(box);
     if (group == kWeatherGroup)
         return frame;
@@ -89,10 +86,10 @@ QGroupBox* HAvailableChView::BuildGroup(int group, const QString& label)
 QString HAvailableChView::SettingName(const QWidget* control) const
 {
     const int id = ControlIdOf(control);
-    const int group = id - kFirstGroupBoxId;
+    const int group = id - ControlId::FirstGroupEnable;
     if (group >= 0 && group < kGroupCount)
         return QStringLiteral("%1 of Available CH Group Setup").arg(m_groupBoxes[group]->text());
-    const int list = id - kFirstListId;
+    const int list = id - ControlId::FirstTxTot;
     if (list < 0 || list >= kListCount)
         return {};
     struct Row {

@@ -1,5 +1,6 @@
 #include "views/HChannelIndividualView.h"
 
+#include "views/ControlIds.h"
 #include "views/IllegalAction.h"
 #include "views/OnUpdateTrace.h"
 #include "views/ViewHost.h"
@@ -61,15 +62,6 @@ HChoiceDesc TxPowerDesc()
     return desc;
 }
 
-// Dialog control ids.
-constexpr int kEnableId = 5660;
-constexpr int kDuplexId = 5661;
-constexpr int kScanMemoryId = 5662;
-constexpr int kChannelDisplayId = 5670;
-constexpr int kTxFrequencyId = 5672;
-constexpr int kRxFrequencyId = 5673;
-constexpr int kTxPowerId = 5674;
-
 const std::vector<HChoiceItem>& TxPowerItems()
 {
     static const std::vector<HChoiceItem> items = {{"Normal", kPowerNormal, true},
@@ -96,13 +88,13 @@ HChannelIndividualView::HChannelIndividualView(const ViewContext& context, QWidg
     m_channelDisplay->SetUpperCase(true);
     connect(m_enable, &QCheckBox::clicked, this, &HChannelIndividualView::OnEnableClicked);
     connect(m_duplex, &QCheckBox::clicked, this, &HChannelIndividualView::OnDuplexClicked);
-    AddEditableControl(m_enable, kEnableId);
-    AddEditableControl(m_duplex, kDuplexId);
-    AddEditableControl(m_scanMemory, kScanMemoryId);
-    AddEditableControl(m_channelDisplay, kChannelDisplayId);
-    AddEditableControl(m_txFrequency, kTxFrequencyId);
-    AddEditableControl(m_rxFrequency, kRxFrequencyId);
-    AddEditableControl(m_txPower, kTxPowerId);
+    AddEditableControl(m_enable, ControlId::ChannelEnable);
+    AddEditableControl(m_duplex, ControlId::Duplex);
+    AddEditableControl(m_scanMemory, ControlId::ScanMemory);
+    AddEditableControl(m_channelDisplay, ControlId::ChannelDisplay);
+    AddEditableControl(m_txFrequency, ControlId::TxFrequency);
+    AddEditableControl(m_rxFrequency, ControlId::RxFrequency);
+    AddEditableControl(m_txPower, ControlId::TxPower);
     ConfigureControls();
 }
 
@@ -179,10 +171,10 @@ void HChannelIndividualView::OnBeforePrint()
 QString HChannelIndividualView::SettingName(const QWidget* control) const
 {
     static const std::map<int, const char*> kNames = {
-        {kEnableId, "CH Enable"},         {kDuplexId, "Duplex"},
-        {kScanMemoryId, "Scan Memory"},   {kChannelDisplayId, "CH Display"},
-        {kTxFrequencyId, "TX Frequency"}, {kRxFrequencyId, "RX Frequency"},
-        {kTxPowerId, "TX Power"},
+        {ControlId::ChannelEnable, "CH Enable"},  {ControlId::Duplex, "Duplex"},
+        {ControlId::ScanMemory, "Scan Memory"},   {ControlId::ChannelDisplay, "CH Display"},
+        {ControlId::TxFrequency, "TX Frequency"}, {ControlId::RxFrequency, "RX Frequency"},
+        {ControlId::TxPower, "TX Power"},
     };
     const auto name = kNames.find(ControlIdOf(control));
     if (name == kNames.end() || !m_entry)

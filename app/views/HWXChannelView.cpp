@@ -1,5 +1,6 @@
 #include "views/HWXChannelView.h"
 
+#include "views/ControlIds.h"
 #include "views/IllegalAction.h"
 #include "views/OnUpdateTrace.h"
 #include "views/ViewPage.h"
@@ -14,14 +15,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
-
-namespace {
-
-// Dialog control ids of row 0; row i adds i.
-constexpr int kFirstEnableId = 5630;
-constexpr int kFirstScanId = 5640;
-
-}  // namespace
 
 HWXChannelView::HWXChannelView(const ViewContext& context, QWidget* parent) : RightHandView(context, parent)
 {
@@ -38,8 +31,8 @@ HWXChannelView::HWXChannelView(const ViewContext& context, QWidget* parent) : Ri
         grid->addWidget(m_enableBoxes[i], i + 1, 1, Qt::AlignHCenter);
         grid->addWidget(m_scanBoxes[i], i + 1, 2, Qt::AlignHCenter);
         connect(m_enableBoxes[i], &QCheckBox::clicked, this, [this, i](bool checked) { OnEnableClicked(i, checked); });
-        AddEditableControl(m_enableBoxes[i], kFirstEnableId + i);
-        AddEditableControl(m_scanBoxes[i], kFirstScanId + i);
+        AddEditableControl(m_enableBoxes[i], ControlId::FirstWeatherEnable + i);
+        AddEditableControl(m_scanBoxes[i], ControlId::FirstWeatherScan + i);
     }
     auto* content = new QVBoxLayout;
     content->addWidget(frame);
@@ -50,11 +43,12 @@ HWXChannelView::HWXChannelView(const ViewContext& context, QWidget* parent) : Ri
 QString HWXChannelView::SettingName(const QWidget* control) const
 {
     const int id = ControlIdOf(control);
-    const bool enable = id >= kFirstEnableId && id < kFirstEnableId + kWeatherChannelCount;
-    const bool scan = id >= kFirstScanId && id < kFirstScanId + kWeatherChannelCount;
+    const bool enable = id >= ControlId::FirstWeatherEnable &&
+        id < ControlId::FirstWeatherEnable + kWeatherChannelCount;
+    const bool scan = id >= ControlId::FirstWeatherScan && id < ControlId::FirstWeatherScan + kWeatherChannelCount;
     if (!enable && !scan)
         return {};
-    const int i = id - (enable ? kFirstEnableId : kFirstScanId);
+    const int i = id - (enable ? ControlId::FirstWeatherEnable : ControlId::FirstWeatherScan);
     return QString::asprintf("%s of WX%02d", enable ? "Enable" : "Scan", m_table.GetEntryIndex(i) + 1);
 }
 
