@@ -22,3 +22,8 @@ extern const HExpChannelDescTable kExpChannelEncodeDescs;
 inline constexpr int kFrequencyUnitHz = 6250;
 inline constexpr int kDefaultFrequencyHz = 156800000;
 inline constexpr int kNoDisplayCode = 0xFFF;
+
+// The band a typed frequency is kept in: 25 kHz steps from 155.000 to 163.575 MHz.
+inline constexpr int kMinFrequencyHz = 155'000'000;
+inline constexpr int kMaxFrequencyHz = 163'575'000;
+inline constexpr int kFrequencyRasterHz = 25'000;

@@ -21,6 +21,7 @@ public:
     };
 
     static constexpr int kCodeBytes = 5;  // two decimal digits per byte
+    static constexpr int kCodeLength = 2 * kCodeBytes;
 
     HATISParams();
 

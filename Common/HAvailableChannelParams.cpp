@@ -123,9 +123,8 @@ void HAvailableChannelParams::Decode(const RadioImage& image)
 
 void HAvailableChannelParams::ApplyProductRules()
 {
-    if (m_model.ProductType != kProductType62B)
+    if (m_model.OffersWeather())
         return;
-    // The SV62B has no weather receiver.
     m_values.Set(kWxEnable, 0);
     HWXChannelParams& weather = m_model.WX();
     for (int i = 0; i < weather.GetChannelCount(); ++i)

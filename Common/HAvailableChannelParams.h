@@ -72,6 +72,8 @@ public:
     void ClearGroupFlags();
     // True when code is one of the group's stored presets (the fixed ones do not count).
     bool IsInPresetList(int group, int code) const;
+    // True when the code names a channel that is switched on, in the view of a marine group (0..2).
+    bool IsUsableInGroup(int group, int code) const;
     // How a channel code of a marine group (0..2) reads: the display text of the channel it names,
     // with "WX-" before a weather channel's, or "nothing" when it names no channel.
     std::string GetCodeText(int group, int code) const;
@@ -88,7 +90,6 @@ public:
 private:
     struct ChannelRef;
     ChannelRef Resolve(int group, int code) const;
-    bool IsUsableInGroup(int group, int code) const;
     void ApplyProductRules();
     void EnsureMarineGroupEnabled();
     void DropUnusablePriorityChannels();

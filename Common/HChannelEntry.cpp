@@ -84,6 +84,12 @@ bool HChannelEntryBase::IsEnabled() const
     return GetField(m_map->enable) == 1;
 }
 
+void HChannelEntryBase::SetTxPower(int power)
+{
+    SetField(m_map->txPower, power);
+    CopyIntoExpPositions();
+}
+
 bool HChannelEntryBase::IsDuplexPermitted() const
 {
     return GetField(m_map->duplexPermission) == 1;
@@ -114,16 +120,25 @@ void HChannelEntryBase::DecodeRecord(const HChannelFieldAccessor& accessor)
 void HChannelEntryBase::EncodeRecord(HChannelFieldAccessor& accessor)
 {
     SetField(m_map->displayCode, DisplayTextToCode(m_displayText, m_map->expRecord));
-    if (m_map->expRecord) {
-        // The EXP record repeats its enable in the three marine enable positions.
-        const int enable = GetField(ExpChannelField::Enable);
-        for (const int copy :
-             {ExpChannelField::UsaEnableCopy, ExpChannelField::IntlEnableCopy, ExpChannelField::CanadaEnableCopy}) {
-            SetField(copy, enable);
-        }
-    }
+    CopyIntoExpPositions();
     for (int field = 0; field <= m_map->rxFrequency; ++field) {
         accessor.SetValue(field, GetField(field));
+    }
+}
+
+void HChannelEntryBase::CopyIntoExpPositions()
+{
+    if (!m_map->expRecord) {
+        return;
+    }
+    const int enable = GetField(ExpChannelField::Enable);
+    for (const int copy :
+         {ExpChannelField::UsaEnableCopy, ExpChannelField::IntlEnableCopy, ExpChannelField::CanadaEnableCopy}) {
+        SetField(copy, enable);
+    }
+    const int power = GetField(ExpChannelField::TxPower);
+    for (const int copy : {ExpChannelField::IntlPowerCopy, ExpChannelField::UsaPowerCopy}) {
+        SetField(copy, power);
     }
 }
 

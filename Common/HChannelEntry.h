@@ -60,7 +60,7 @@ struct HChannelFieldMap {
     int auxNibble;
     int nameLength;
     int count;
-    bool expRecord;  // EXP: enable copies, and "N" in a display text means hexadecimal D
+    bool expRecord;  // EXP: enable and power copies, and "N" in a display text means hexadecimal D
 };
 
 // Which text GetText and SetText address.
@@ -91,6 +91,8 @@ public:
     void SetText(std::string_view text, int which);
 
     bool IsEnabled() const;
+    // The power; an EXP channel's copies in the other two power positions follow it.
+    void SetTxPower(int power);
     bool IsDuplexPermitted() const;
     bool IsDuplex() const;
     const HChannelFieldMap& FieldMap() const { return *m_map; }
@@ -118,6 +120,10 @@ protected:
     explicit HChannelEntryBase(const HChannelFieldMap& map) : m_map(&map) {}
 
 private:
+    // The EXP record repeats its enable in the three marine enable positions and its power in all
+    // three power positions.
+    void CopyIntoExpPositions();
+
     static constexpr int kMaxFields = ExpChannelField::Count;
 
     const HChannelFieldMap* m_map;

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr const char* kSeparator = " \u00b7 ";  // a middle dot between place and label
 constexpr const char* kArrow = " \u2192 ";
 
 std::string Shown(const std::string& value)
@@ -30,7 +29,7 @@ int UncoveredBytes(const RadioImage& first, const RadioImage& second)
 
 std::string HSettingDifference::Setting() const
 {
-    return place.empty() ? label : place + kSeparator + label;
+    return PlacedSetting(place, label);
 }
 
 std::string HSettingDifference::Line() const
@@ -70,4 +69,13 @@ HImageComparison CompareImages(const HImageParams& first, const HImageParams& se
     }
     comparison.uncoveredBytes = UncoveredBytes(first.Image(), second.Image());
     return comparison;
+}
+
+HImageComparison CompareImages(const RadioImage& first, const RadioImage& second, const HModelSettings& settings)
+{
+    HImageParams a(settings);
+    a.Decode(first);
+    HImageParams b(settings);
+    b.Decode(second);
+    return CompareImages(a, b);
 }

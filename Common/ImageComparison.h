@@ -37,3 +37,5 @@ struct HImageComparison {
 // keeps for the radio without showing them (the ATIS checksum, the current channel, the group
 // flags) are neither listed nor counted.
 HImageComparison CompareImages(const HImageParams& first, const HImageParams& second);
+// The same for two images of one product, both decoded with the settings.
+HImageComparison CompareImages(const RadioImage& first, const RadioImage& second, const HModelSettings& settings);

@@ -80,6 +80,7 @@ RadioImage HImageModel::EncodedImage()
 
 void HImageModel::EncodeAllParamsInto(RadioImage& image, HAvailableChannelParams& availableChannel)
 {
+    // Tables first: a table's encode may switch its first channel on, which the groups' preset check must see.
     for (HChannelParams* table : TablesInCodecOrder())
         table->Encode(image);
     availableChannel.EncodePresets(image);

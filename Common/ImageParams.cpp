@@ -37,6 +37,7 @@ void HImageParams::Encode(RadioImage& image)
 
 void HImageParams::EncodeSettings(RadioImage& image)
 {
+    // Groups first, unlike EncodeAllParams: these tables were decoded just now, so their repairs are made already.
     HAvailableChannelParams& available = m_model.AvailableChannel();
     available.EncodePresets(image);
     available.CheckAndEncode(image);

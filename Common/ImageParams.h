@@ -37,6 +37,9 @@ public:
     const HDSCParams& Dsc() const { return m_dsc; }
     const HATISParams& Atis() const { return m_atis; }
     const HSameCodeParams& Same() const { return m_same; }
+    HImageModel& Model() { return m_model; }
+    HCommonParams& Common() { return m_common; }
+    HATISParams& Atis() { return m_atis; }
 
 private:
     HImageModel m_model;

@@ -11,4 +11,7 @@ struct HModelSettings {
     int DefaultChannelIndex = ImageMap::kDefaultMarineChannelIndex;  // a marine channel index
     int FixPresetSet1 = ImageMap::kDefaultFixPresetSet1;             // a channel code
     int FixPresetSet2 = ImageMap::kDefaultFixPresetSet2;             // a channel code
+
+    // The SV62B has no weather receiver: no weather group and no weather channels.
+    bool OffersWeather() const { return ProductType != kProductType62B; }
 };

@@ -20,3 +20,8 @@ struct HSettingText {
 // every download but have no view, come last. Two images of the same product give lists of the
 // same length, setting by setting.
 std::vector<HSettingText> SettingTexts(const HImageParams& params);
+
+// How a setting is named with its place: "USA 16 · TX Power", or the label alone.
+std::string PlacedSetting(const std::string& place, const std::string& label);
+// The place of a channel: "USA 16" (its group and number), "EXP5" or "WX01" (its entry).
+std::string ChannelPlace(int groupCode, int index, const std::string& displayText);

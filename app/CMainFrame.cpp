@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QPrinter>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include "Strings.h"
 #include "TarnSettingsIni.h"
 #include "TarnStatusBar.h"
+#include "views/HChannelsView.h"
 #include "views/RightHandView.h"
 
 namespace {
@@ -53,6 +55,12 @@ CMainFrame::CMainFrame(const FrameContext& context, QWidget* parent)
 CMainFrame::~CMainFrame()
 {
     WriteSettingsBack();
+    // The panes outlive this frame's members: a box that loses the focus while they go must not
+    // reach the frame's handlers.
+    qApp->removeEventFilter(this);
+    for (QObject* child : findChildren<QObject*>()) {
+        child->disconnect(this);
+    }
 }
 
 void CMainFrame::CreateStatusBar()
@@ -73,17 +81,7 @@ void CMainFrame::CreatePanes()
     m_splitter = new HSwitchSplitter(2, this);
     m_treeViewNumber = m_splitter->AddView(
         0, kTreeColumn, [this](QWidget* pane) { return new HLeftTreeView(m_context.model, *this, pane); });
-    for (const ViewRegistration& registration : m_context.views) {
-        const ViewCreator create = registration.create;
-        const int number = m_splitter->AddView(0, kViewColumn, [this, create](QWidget* pane) -> QWidget* {
-            return create ? create(m_viewContext, pane) : nullptr;
-        });
-        m_viewNumbers[static_cast<std::size_t>(registration.kind)] = number;
-        if (RightHandView* view = View(registration.kind)) {
-            connect(view, &RightHandView::SettingEdited, this,
-                    [this, view](QWidget* control) { OnSettingEdited(*view, control); });
-        }
-    }
+    View(ViewKind::General);
     m_splitter->setSizes({kTreeWidth, kMinimumWidth - kTreeWidth});
     m_splitter->setStretchFactor(kTreeColumn, 0);
     m_splitter->setStretchFactor(kViewColumn, 1);
@@ -120,9 +118,43 @@ void CMainFrame::SetTreeView(HLeftTreeView* tree)
     m_splitter->setSizes({treeWidth, std::max(kMinimumWidth - treeWidth, 0)});
 }
 
-RightHandView* CMainFrame::View(ViewKind kind) const
+RightHandView* CMainFrame::View(ViewKind kind)
+{
+    int& number = m_viewNumbers[static_cast<std::size_t>(kind)];
+    if (number < 0) {
+        number = MakeView(kind);
+    }
+    return MadeView(kind);
+}
+
+RightHandView* CMainFrame::MadeView(ViewKind kind) const
 {
     return qobject_cast<RightHandView*>(m_splitter->GetView(m_viewNumbers[static_cast<std::size_t>(kind)]));
+}
+
+int CMainFrame::MakeView(ViewKind kind)
+{
+    const auto registration = std::find_if(m_context.views.begin(), m_context.views.end(),
+                                           [kind](const ViewRegistration& entry) { return entry.kind == kind; });
+    if (registration == m_context.views.end() || !registration->create) {
+        return -1;
+    }
+    const ViewCreator create = registration->create;
+    const int number = m_splitter->AddView(
+        0, kViewColumn, [this, create](QWidget* pane) { return create(m_viewContext, pane); }, false);
+    auto* view = qobject_cast<RightHandView*>(m_splitter->GetView(number));
+    if (view) {
+        connect(view, &RightHandView::SettingEdited, this,
+                [this, view](QWidget* control) { OnSettingEdited(*view, control); });
+        if (auto* grid = qobject_cast<HChannelsView*>(view)) {
+            connect(grid, &HChannelsView::RowsChangeRequested, this, &CMainFrame::OnChannelRowsChange);
+        }
+        SetViewHelpContext(*view, kind);
+        if (m_documentShown) {
+            view->OnDocumentUpdate();
+        }
+    }
+    return number;
 }
 
 void CMainFrame::SetDocumentTitle(const QString& title)
@@ -143,8 +175,9 @@ void CMainFrame::UpdateAllViews()
     if (tree) {
         tree->OnDocumentUpdate();
     }
+    m_documentShown = true;
     for (const ViewRegistration& registration : m_context.views) {
-        if (RightHandView* view = View(registration.kind)) {
+        if (RightHandView* view = MadeView(registration.kind)) {
             view->OnDocumentUpdate();
         }
     }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPrinter>
 #include <QString>
 
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -18,11 +18,13 @@
 #include "views/ViewRegistry.h"
 
 class CTarnDoc;
+class HChannelsView;
 class HImageModel;
 class HLeftTreeView;
 class HSwitchSplitter;
 class QAction;
 class QMenu;
+class QPrinter;
 class QSettings;
 class QTimer;
 class RecentFileList;
@@ -31,6 +33,7 @@ class TarnStatusBar;
 class UiServices;
 struct AppState;
 struct CommSessionSettings;
+struct HModelSettings;
 struct TarnSettings;
 
 // What the frame works with; all of it outlives the frame.
@@ -97,10 +100,13 @@ public:
     HLeftTreeView* TreeView() const { return m_treeView; }
     HSwitchSplitter* Splitter() const { return m_splitter; }
     TarnStatusBar* StatusBarPanes() const { return m_statusBar; }
-    RightHandView* View(ViewKind kind) const;
+    // The right-hand view of a kind, made on the first call: the window starts with the General
+    // view alone, and each other view is made when it is first shown or asked for.
+    RightHandView* View(ViewKind kind);
     QAction* Action(int commandId) const;
-    // The printer that Print, Print Preview, Export as PDF and Print Setup share.
-    QPrinter& Printer() { return m_printer; }
+    // The printer that Print, Print Preview, Export as PDF and Print Setup share, made on the
+    // first of them: finding the printers takes a while, and the window needs none to show.
+    QPrinter& Printer();
 
 protected:
     bool event(QEvent* event) override;
@@ -115,6 +121,10 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     void CreatePanes();
+    // The view made so far, or null.
+    RightHandView* MadeView(ViewKind kind) const;
+    // Makes the view hidden, wired to the frame and loaded; its view number, or -1.
+    int MakeView(ViewKind kind);
     void PlaceWindow();
     void UpdateCaption();
     void UpdateProductTypeChecks();
@@ -136,6 +146,7 @@ private:
     bool OnConfigure();
     // The Help menu, the toolbar's Help Topics, F1 and About (CMainFrameHelp.cpp).
     void ConnectHelpCommands();
+    void SetViewHelpContext(RightHandView& view, ViewKind kind);
     void OnAppAbout();
     // The settings report (CMainFramePrint.cpp).
     void OnFilePrint();
@@ -143,8 +154,26 @@ private:
     void OnFileExportPdf();
     void StoreEditsBeforePrint();
     void UpdateReportCommands();
-    // Compare With (CMainFrameCompare.cpp).
+    // Compare With (CMainFrameCompare.cpp). The other settings file is read as Open takes a file:
+    // false after telling the user why not.
     void OnFileCompareWith();
+    bool ReadOtherSettingsFile(const QString& path, RadioImage& image, HModelSettings& settings);
+    // Channels in and out (CMainFrameSheet.cpp).
+    void OnFileExportChannels();
+    void OnFileImportChannels();
+    void OnFileImportSettings();
+    void OnEditChangeChannels();
+    void OnChannelRowsChange(const QString& sheetText, QChar separator, const QString& what);
+    // Takes rows of the channel sheet into the document as one step: a sheet file after a preview,
+    // rows of the grid at once unless a cell is not taken as it stands; the source names where the
+    // rows come from.
+    void TakeSheet(const std::string& text, QChar separator, const QString& what, const QString& source, bool fromFile);
+    // The document's image replaced as one step of the edit history.
+    void ApplyDocumentChange(const RadioImage& image, const QString& what);
+    // The shown view stores its edits and shows them again.
+    void StoreEditsInPlace();
+    QString DocumentFolder() const;
+    HChannelsView* ShownChannelsGrid() const;
     // The transfer with the radio and what comes before it (CMainFrameRadio.cpp).
     bool ConfiguredPortCanTransfer();
     QString WhyConfiguredPortCannotTransfer() const;
@@ -164,12 +193,13 @@ private:
     int m_treeViewNumber = -1;
     std::array<int, kViewKindCount> m_viewNumbers{};
     int m_currentItem = 0;
+    bool m_documentShown = false;  // the views were updated once: a view made later loads at once
     UndoHistory m_history;
     std::optional<UndoStepInfo> m_pendingEdit;  // reported by a view, not yet stored and recorded
     bool m_transferRunning = false;
     bool m_restoring = false;      // an undone or redone picture is being restored
     bool m_editContinues = false;  // the next edit at the place of the last step joins it
     QString m_documentTitle;
-    QPrinter m_printer;
+    std::unique_ptr<QPrinter> m_printer;
     bool m_settingsWritten = false;
 };

@@ -2,13 +2,14 @@
 #include "CMainFrame.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPageSetupDialog>
 #include <QShortcut>
 #include <QToolBar>
 
 #include "CTarnDoc.h"
+#include "CheckMarkMenuStyle.h"
 #include "CommandIds.h"
 #include "HSwitchSplitter.h"
 #include "RecentFileList.h"
@@ -33,6 +34,14 @@ constexpr CommandDef kCommands[] = {
     {CommandId::FileSaveAs, "Save &As...", QKeySequence::UnknownKey, nullptr},
     {CommandId::FileOpenBackup, "Open &Backup...", QKeySequence::UnknownKey, nullptr},
     {CommandId::FileCompareWith, "Compare &With...", QKeySequence::UnknownKey, nullptr},
+    {CommandId::FileExportChannels, QT_TRANSLATE_NOOP("CMainFrame", "&Export Channels..."), QKeySequence::UnknownKey,
+     nullptr},
+    {CommandId::FileImportChannels, QT_TRANSLATE_NOOP("CMainFrame", "&Import Channels..."), QKeySequence::UnknownKey,
+     nullptr},
+    {CommandId::FileImportSettings, QT_TRANSLATE_NOOP("CMainFrame", "Import Se&ttings From..."),
+     QKeySequence::UnknownKey, nullptr},
+    {CommandId::EditChangeChannels, QT_TRANSLATE_NOOP("CMainFrame", "&Change Selected Channels..."),
+     QKeySequence::UnknownKey, nullptr},
     {CommandId::FilePrint, "&Print...", QKeySequence::Print, ":/toolbar/print.png"},
     {CommandId::FilePrintPreview, "Print Pre&view", QKeySequence::UnknownKey, nullptr},
     {CommandId::FileExportPdf, "Export as P&DF...", QKeySequence::UnknownKey, nullptr},
@@ -69,7 +78,7 @@ constexpr int kRecentFileTextWidth = 420;  // pixels; longer paths lose their mi
 void CMainFrame::CreateActions()
 {
     for (const CommandDef& command : kCommands) {
-        auto* action = new QAction(QString::fromLatin1(command.text), this);
+        auto* action = new QAction(tr(command.text), this);
         if (command.shortcut != QKeySequence::UnknownKey) {
             action->setShortcut(command.shortcut);
         }
@@ -91,6 +100,10 @@ void CMainFrame::CreateActions()
     on(CommandId::FileSaveAs, [&document] { document.OnFileSaveAs(); });
     on(CommandId::FileOpenBackup, [&document] { document.OnFileOpenBackup(); });
     on(CommandId::FileCompareWith, [this] { OnFileCompareWith(); });
+    on(CommandId::FileExportChannels, [this] { OnFileExportChannels(); });
+    on(CommandId::FileImportChannels, [this] { OnFileImportChannels(); });
+    on(CommandId::FileImportSettings, [this] { OnFileImportSettings(); });
+    on(CommandId::EditChangeChannels, [this] { OnEditChangeChannels(); });
     on(CommandId::FilePrint, [this] { OnFilePrint(); });
     on(CommandId::FilePrintPreview, [this] { OnFilePrintPreview(); });
     on(CommandId::FileExportPdf, [this] { OnFileExportPdf(); });
@@ -117,8 +130,11 @@ void CMainFrame::CreateActions()
     fleet->setStatusTip(tr("Write the settings into several radios at once, each through its own cable"));
     m_actions[CommandId::RadioDownloadFleet] = fleet;
     on(CommandId::RadioDownloadFleet, [this] { OnDownloadToSeveralRadios(); });
+    // One product type holds at a time: the current one carries the check mark, the other none.
+    auto* productTypes = new QActionGroup(this);
     for (int id : {CommandId::ProductType62A, CommandId::ProductType62B}) {
         m_actions.at(id)->setCheckable(true);
+        productTypes->addAction(m_actions.at(id));
         on(id, [this, id] {
             m_context.document.OnProductType(id);
             UpdateProductTypeChecks();
@@ -151,6 +167,10 @@ void CMainFrame::CreateMenus()
         m_fileMenu->addAction(m_actions.at(id));
     }
     m_fileMenu->addSeparator();
+    for (int id : {CommandId::FileExportChannels, CommandId::FileImportChannels, CommandId::FileImportSettings}) {
+        m_fileMenu->addAction(m_actions.at(id));
+    }
+    m_fileMenu->addSeparator();
     for (int id :
          {CommandId::FilePrint, CommandId::FilePrintPreview, CommandId::FileExportPdf, CommandId::FilePrintSetup}) {
         m_fileMenu->addAction(m_actions.at(id));
@@ -168,6 +188,8 @@ void CMainFrame::CreateMenus()
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->addAction(m_actions.at(CommandId::EditUndo));
     edit->addAction(m_actions.at(CommandId::EditRedo));
+    edit->addSeparator();
+    edit->addAction(m_actions.at(CommandId::EditChangeChannels));
     connect(edit, &QMenu::aboutToShow, this, [this] { UpdateEditActions(); });
 
     QMenu* radio = menuBar()->addMenu(QStringLiteral("&Radio"));
@@ -178,6 +200,9 @@ void CMainFrame::CreateMenus()
     radio->addAction(m_actions.at(CommandId::RadioSetIdentity));
 
     QMenu* productType = menuBar()->addMenu(QStringLiteral("&Product Type"));
+    auto* checkMarks = new CheckMarkMenuStyle;
+    checkMarks->setParent(productType);
+    productType->setStyle(checkMarks);
     productType->addAction(m_actions.at(CommandId::ProductType62A));
     productType->addAction(m_actions.at(CommandId::ProductType62B));
     connect(productType, &QMenu::aboutToShow, this, [this] { UpdateProductTypeChecks(); });
@@ -233,12 +258,6 @@ void CMainFrame::UpdateProductTypeChecks()
     for (int id : {CommandId::ProductType62A, CommandId::ProductType62B}) {
         m_actions.at(id)->setChecked(m_context.document.IsProductTypeChecked(id));
     }
-}
-
-void CMainFrame::OnPrintSetup()
-{
-    QPageSetupDialog dialog(&m_printer, this);
-    dialog.exec();
 }
 
 // OK puts the chosen port, baud rate and backup switch into the settings, which the next transfer

@@ -41,11 +41,6 @@ int DialogIdOfView(ViewKind kind)
 void CMainFrame::ConnectHelpCommands()
 {
     SetHelpContext(this, HelpContextId::OfWindow(DialogId::MainFrame));
-    for (const ViewRegistration& registration : m_context.views) {
-        if (RightHandView* view = View(registration.kind)) {
-            SetHelpContext(view, HelpContextId::OfWindow(DialogIdOfView(registration.kind)));
-        }
-    }
     qApp->installEventFilter(new HelpKeyFilter(this));
 
     const auto on = [this](int id, auto handler) { connect(m_actions.at(id), &QAction::triggered, this, handler); };
@@ -55,6 +50,11 @@ void CMainFrame::ConnectHelpCommands()
     on(CommandId::HelpGetStarted, [] { CallHtmlHelp(HelpCommand::HelpContext, HelpContextId::GetStarted); });
     on(CommandId::HelpCommonProblems, [] { CallHtmlHelp(HelpCommand::HelpContext, HelpContextId::CommonProblems); });
     on(CommandId::AppAbout, [this] { OnAppAbout(); });
+}
+
+void CMainFrame::SetViewHelpContext(RightHandView& view, ViewKind kind)
+{
+    SetHelpContext(&view, HelpContextId::OfWindow(DialogIdOfView(kind)));
 }
 
 void CMainFrame::OnAppAbout()

@@ -21,10 +21,9 @@ void CMainFrame::ShowItem(int navItemId)
     if (!target.valid) {
         return;
     }
-    const int viewNumber = m_viewNumbers[static_cast<std::size_t>(target.view)];
     StoreShownView(true);
-    m_splitter->ShowView(viewNumber);
     RightHandView* view = View(target.view);
+    m_splitter->ShowView(m_viewNumbers[static_cast<std::size_t>(target.view)]);
     if (target.sendsShow && view) {
         ShowViewData(*view, target.data);
     }

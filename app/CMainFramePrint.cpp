@@ -1,5 +1,5 @@
 // The settings report: Print, Print Preview and Export as PDF, run from whichever editing view is
-// showing.
+// showing, and Print Setup, which chooses the printer and the paper they use.
 #include "CMainFrame.h"
 
 #include <QAction>
@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 #include "AppState.h"
 #include "CommandIds.h"
@@ -18,6 +20,7 @@
 #include "SettingsFilePaths.h"
 #include "SettingsReport.h"
 #include "UiServices.h"
+#include "dialogs/CPrintSetupDlg.h"
 
 namespace {
 
@@ -68,6 +71,20 @@ QString ProposedPdfPath(const QString& currentFileName)
 
 }  // namespace
 
+QPrinter& CMainFrame::Printer()
+{
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>();
+    }
+    return *m_printer;
+}
+
+void CMainFrame::OnPrintSetup()
+{
+    CPrintSetupDlg dialog(Printer(), QPrinterInfo::availablePrinterNames(), this);
+    m_context.ui.RunModalDialog(dialog);
+}
+
 void CMainFrame::StoreEditsBeforePrint()
 {
     for (const int number : m_viewNumbers) {
@@ -82,16 +99,17 @@ void CMainFrame::OnFilePrint()
 {
     StoreEditsBeforePrint();
     HSettingsReport report(BuildReport(m_context));
-    QPrintDialog dialog(&m_printer, this);
+    QPrinter& printer = Printer();
+    QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, report.TotalPages());
     if (!m_context.ui.RunModalDialog(dialog)) {
         return;
     }
     {
         const PrintingScope printing(m_context.state);
-        PaintChosenPages(report, m_printer);
+        PaintChosenPages(report, printer);
     }
-    ForgetPageRange(m_printer);
+    ForgetPageRange(printer);
 }
 
 void CMainFrame::OnFilePrintPreview()
@@ -100,13 +118,13 @@ void CMainFrame::OnFilePrintPreview()
     {
         const PrintingScope printing(m_context.state);
         HSettingsReport report(BuildReport(m_context));
-        QPrintPreviewDialog preview(&m_printer, this);
+        QPrintPreviewDialog preview(&Printer(), this);
         preview.resize(size());  // a page of the report is tall: as much room as the main window has
         connect(&preview, &QPrintPreviewDialog::paintRequested, this,
                 [&report](QPrinter* printer) { PaintChosenPages(report, *printer); });
         preview.exec();
     }
-    ForgetPageRange(m_printer);
+    ForgetPageRange(Printer());
 }
 
 void CMainFrame::OnFileExportPdf()
@@ -118,7 +136,7 @@ void CMainFrame::OnFileExportPdf()
     if (path.isEmpty()) {
         return;
     }
-    TellFileWriteResult(m_context.ui, WriteReportPdf(LocalPath(path), BuildReport(m_context), m_printer.pageLayout()),
+    TellFileWriteResult(m_context.ui, WriteReportPdf(LocalPath(path), BuildReport(m_context), Printer().pageLayout()),
                         path);
 }
 

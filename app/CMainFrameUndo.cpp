@@ -17,6 +17,7 @@
 #include "HLeftTreeView.h"
 #include "HSwitchSplitter.h"
 #include "ImageModel.h"
+#include "views/HChannelsView.h"
 #include "views/RightHandView.h"
 
 namespace {
@@ -59,7 +60,7 @@ void CMainFrame::OnSettingEdited(const RightHandView& view, const QWidget* contr
     if (!m_pendingEdit) {
         UndoPlace place{m_currentItem, 0, RightHandView::ControlIdOf(control)};
         for (const ViewRegistration& registration : m_context.views) {
-            if (View(registration.kind) == &view) {
+            if (MadeView(registration.kind) == &view) {
                 place.view = static_cast<int>(registration.kind);
             }
         }
@@ -196,6 +197,10 @@ void CMainFrame::UpdateEditActions()
     };
     describe(undo, QStringLiteral("Undo"), undoName, canUndo && !blocked);
     describe(redo, QStringLiteral("Redo"), redoName, canRedo && !blocked);
+    if (QAction* change = Action(CommandId::EditChangeChannels)) {
+        const HChannelsView* grid = ShownChannelsGrid();
+        change->setEnabled(!blocked && grid && !grid->SelectedEntries().empty());
+    }
 }
 
 // A modal window (a message box, the communication dialog, a print dialog) blocks the frame; what

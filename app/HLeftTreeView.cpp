@@ -1,11 +1,13 @@
 #include "HLeftTreeView.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QStyle>
 #include <QTreeWidgetItemIterator>
 
 #include <algorithm>
-#include <set>
+#include <map>
+#include <utility>
 
 #include "ChannelGroup.h"
 #include "HAvailableChannelParams.h"
@@ -70,7 +72,7 @@ void HLeftTreeView::InsertItems()
     const bool intl = IsGroupEnabled(m_model, Field::kIntlEnable);
     const bool canada = IsGroupEnabled(m_model, Field::kCanadaEnable);
     const bool exp = IsGroupEnabled(m_model, Field::kExpEnable);
-    const bool weather = m_model.ProductType != kProductType62B && IsGroupEnabled(m_model, Field::kWxEnable);
+    const bool weather = m_model.OffersWeather() && IsGroupEnabled(m_model, Field::kWxEnable);
 
     InsertItem(NavItem::General, 0, QStringLiteral("General"));
     InsertItem(NavItem::ProgrammableChannel, 0, QStringLiteral("Programmable Channel"));
@@ -125,37 +127,26 @@ void HLeftTreeView::InsertItem(int navItemId, int parentItemId, const QString& l
     const auto parentNode = m_itemToNode.find(parentItemId);
     const int parentNodeId = parentNode == m_itemToNode.end() ? 0 : parentNode->second;
     const int nodeId = NextFreeNodeId();
-    m_nodes.push_back({nodeId, parentNodeId, label});
-
     QTreeWidgetItem* parentItem = parentNodeId == 0 ? nullptr : FindTreeItemOfNode(parentNodeId);
     auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(this);
     item->setText(0, label);
     item->setData(0, kNodeIdRole, nodeId);
+    m_nodes.push_back({nodeId, parentNodeId, label, item});
     m_itemToNode[navItemId] = nodeId;
     m_nodeToItem[nodeId] = navItemId;
 }
 
+// Nodes are only ever added, and removed all at once, so the ids in use are 1 to the node count
+// and node n sits at place n - 1 of the list.
 int HLeftTreeView::NextFreeNodeId() const
 {
-    std::set<int> used;
-    for (const Node& node : m_nodes) {
-        used.insert(node.nodeId);
-    }
-    int candidate = 1;
-    while (used.count(candidate) != 0) {
-        ++candidate;
-    }
-    return candidate;
+    return static_cast<int>(m_nodes.size()) + 1;
 }
 
 QTreeWidgetItem* HLeftTreeView::FindTreeItemOfNode(int nodeId) const
 {
-    for (QTreeWidgetItemIterator it(const_cast<HLeftTreeView*>(this)); *it; ++it) {
-        if ((*it)->data(0, kNodeIdRole).toInt() == nodeId) {
-            return *it;
-        }
-    }
-    return nullptr;
+    const bool known = nodeId >= 1 && static_cast<std::size_t>(nodeId) <= m_nodes.size();
+    return known ? m_nodes[static_cast<std::size_t>(nodeId) - 1].item : nullptr;
 }
 
 QTreeWidgetItem* HLeftTreeView::FindItem(int navItemId) const
@@ -174,15 +165,36 @@ int HLeftTreeView::SelectedItemId() const
     return navItem == m_nodeToItem.end() ? 0 : navItem->second;
 }
 
+// Measuring a label as the view lays it out is slow, and there are some 300 of them, the marine
+// groups sharing most: each label is ranked once at each depth by the advance of its text, and
+// only those that may be the widest are measured.
 int HLeftTreeView::WidthForLabels() const
 {
-    int widest = 0;
+    constexpr int kRoundingSlack = 2;  // pixels by which the layout may round a text's advance
+    struct Label {
+        int indent;
+        const QTreeWidgetItem* item;
+        int reach = 0;
+    };
+    std::map<std::pair<int, QString>, Label> labels;  // by depth and text
     for (QTreeWidgetItemIterator it(const_cast<HLeftTreeView*>(this)); *it; ++it) {
         int depth = rootIsDecorated() ? 1 : 0;
         for (const QTreeWidgetItem* parent = (*it)->parent(); parent; parent = parent->parent()) {
             ++depth;
         }
-        widest = std::max(widest, depth * indentation() + sizeHintForIndex(indexFromItem(*it)).width());
+        labels.try_emplace({depth, (*it)->text(0)}, Label{depth * indentation(), *it});
+    }
+    const QFontMetrics metrics = fontMetrics();
+    int farthest = 0;
+    for (auto& [depthAndText, label] : labels) {
+        label.reach = label.indent + metrics.horizontalAdvance(depthAndText.second);
+        farthest = std::max(farthest, label.reach);
+    }
+    int widest = 0;
+    for (const auto& [depthAndText, label] : labels) {
+        if (label.reach >= farthest - kRoundingSlack) {
+            widest = std::max(widest, label.indent + sizeHintForIndex(indexFromItem(label.item)).width());
+        }
     }
     return widest + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
 }

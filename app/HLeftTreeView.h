@@ -42,6 +42,7 @@ private:
         int nodeId;
         int parentNodeId;  // 0 for a top-level node
         QString label;
+        QTreeWidgetItem* item;
     };
 
     void Rebuild();

@@ -53,7 +53,7 @@ bool HSwitchSplitter::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-int HSwitchSplitter::AddView(int row, int column, const ViewFactory& factory)
+int HSwitchSplitter::AddView(int row, int column, const ViewFactory& factory, bool show)
 {
     const auto pane = m_panes.find(PanePosition(row, column));
     if (pane == m_panes.end()) {
@@ -67,7 +67,9 @@ int HSwitchSplitter::AddView(int row, int column, const ViewFactory& factory)
     m_viewToPane[viewNumber] = pane->first;
     m_viewToWindow[viewNumber] = view;
     pane->second->addWidget(view);
-    ShowInPane(viewNumber);
+    if (show || m_paneToShownView.count(pane->first) == 0) {
+        ShowInPane(viewNumber);
+    }
     return viewNumber;
 }
 

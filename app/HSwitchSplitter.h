@@ -18,9 +18,10 @@ public:
 
     explicit HSwitchSplitter(int columnCount, QWidget* parent = nullptr);
 
-    // Creates a view in the pane and shows it. Returns its view number (from 1 upwards), or -1
-    // when the factory made no view; the pane then keeps the view it showed.
-    int AddView(int row, int column, const ViewFactory& factory);
+    // Creates a view in the pane and shows it, or with `show` false keeps it hidden until ShowView
+    // unless the pane shows no view yet. Returns its view number (from 1 upwards), or -1 when the
+    // factory made no view; the pane then keeps the view it showed.
+    int AddView(int row, int column, const ViewFactory& factory, bool show = true);
 
     // Shows the numbered view in its pane, hiding the one there; an unknown number does nothing.
     void ShowView(int viewNumber);

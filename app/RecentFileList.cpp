@@ -21,9 +21,11 @@ RecentFileList::RecentFileList(QSettings& ini) : m_ini(ini)
     }
 }
 
+// The file that heads the list already changes nothing, and is not written again: the start opens
+// the default file this way every time.
 void RecentFileList::Add(const QString& path)
 {
-    if (!m_permitted || path.isEmpty()) {
+    if (!m_permitted || path.isEmpty() || (!m_paths.isEmpty() && m_paths.front() == path)) {
         return;
     }
     m_paths.removeAll(path);

@@ -5,8 +5,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
@@ -18,6 +16,7 @@
 #include <unistd.h>
 
 #include "HLogPrint.h"
+#include "HandOverChannel.h"
 
 namespace {
 
@@ -30,9 +29,6 @@ constexpr int kHandOverRetryMs = 100;
 // a path can end the line early.
 constexpr QByteArrayView kBringForwardRequest = "show";
 constexpr QByteArrayView kOpenRequest = "open ";
-// Longer than any request of a later copy can be (a path, percent-encoded): a peer that sends more
-// without ending its line is cut off rather than buffered without end.
-constexpr qint64 kLongestRequest = 64 * 1024;
 
 QByteArray RequestFor(const QString& file)
 {
@@ -96,13 +92,12 @@ QString SingleInstance::KeyFor(const QString& executableName, const QString& pro
 
 SingleInstance::Outcome SingleInstance::Claim(const QString& file)
 {
-    // A lock left by a copy that died is taken over, since its process no longer exists.
-    if (!m_lock || m_lock->tryLock(0)) {
+    if (!m_lock || m_lock->TryLock()) {
         return Outcome::First;
     }
     // The first copy listens once its window shows: one that is about to is waited for.
     const QDeadlineTimer deadline(kHandOverWaitMs);
-    while (!HandOver(file)) {
+    while (!SendHandOverRequest(m_socketPath, RequestFor(file), kConnectTimeoutMs)) {
         if (deadline.hasExpired()) {
             HLOG(1, "The running copy took no request on %s", qPrintable(m_socketPath));
             return Outcome::NotHandedOver;
@@ -110,19 +105,6 @@ SingleInstance::Outcome SingleInstance::Claim(const QString& file)
         QThread::msleep(kHandOverRetryMs);
     }
     return Outcome::HandedOver;
-}
-
-bool SingleInstance::HandOver(const QString& file) const
-{
-    QLocalSocket socket;
-    socket.connectToServer(m_socketPath);
-    if (!socket.waitForConnected(kConnectTimeoutMs)) {
-        return false;
-    }
-    socket.write(RequestFor(file));
-    const bool sent = socket.waitForBytesWritten(kConnectTimeoutMs);
-    socket.disconnectFromServer();
-    return sent;
 }
 
 bool SingleInstance::Listen(QWidget* window)
@@ -134,42 +116,23 @@ bool SingleInstance::Listen(QWidget* window)
     if (m_socketPath.isEmpty()) {
         return false;
     }
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
     // We hold the lock, so a socket of the same name can only be left over from a copy that died.
-    QLocalServer::removeServer(m_socketPath);
-    if (!m_server->listen(m_socketPath)) {
-        HLOG(1, "Later copies cannot reach this one: %s", qPrintable(m_server->errorString()));
+    m_server = new HandOverServer(this);
+    if (!m_server->Listen(m_socketPath)) {
         delete m_server;
         m_server = nullptr;
         return false;
     }
-    connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-            socket->setReadBufferSize(kLongestRequest);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { TakeRequests(socket); });
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        }
-    });
+    connect(m_server, &HandOverServer::RequestReceived, this, &SingleInstance::TakeRequest);
     return true;
-}
-
-void SingleInstance::TakeRequests(QLocalSocket* socket)
-{
-    while (socket->canReadLine()) {
-        TakeRequest(socket->readLine().chopped(1));
-    }
-    if (socket->bytesAvailable() >= kLongestRequest) {
-        HLOG(2, "A request longer than %lld bytes ended its connection", static_cast<long long>(kLongestRequest));
-        socket->abort();
-    }
 }
 
 void SingleInstance::StopListening()
 {
+    // A request being handled may be what closes the window: the server goes once it is done.
     if (m_server) {
-        m_server->close();
-        delete m_server;
+        m_server->Close();
+        m_server->deleteLater();
         m_server = nullptr;
     }
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QLockFile>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include <optional>
 
-class QLocalServer;
-class QLocalSocket;
+#include "InstanceLock.h"
+
+class HandOverServer;
 class QWidget;
 
 // Makes sure only one copy of the program runs per program directory. The first copy holds a lock
@@ -58,14 +58,12 @@ signals:
     void FileHandedOver(const QString& path);
 
 private:
-    bool HandOver(const QString& file) const;
-    void TakeRequests(QLocalSocket* socket);
     void TakeRequest(const QByteArray& line);
     void BringForward();
 
     QString m_socketPath;  // empty when unguarded
     QString m_unguardedReason;
-    std::optional<QLockFile> m_lock;
-    QLocalServer* m_server = nullptr;
+    std::optional<InstanceLock> m_lock;
+    HandOverServer* m_server = nullptr;
     QPointer<QWidget> m_window;
 };

@@ -19,8 +19,13 @@ TarnSettings ReadTarnSettings(QSettings& ini)
     return ReadTarnSettings(SyncedFile(ini));
 }
 
+// Written only when the file holds another value: every start would otherwise pay for a flush of
+// the same file to the disk.
 void WriteComPort(QSettings& ini, int comPort)
 {
+    if (ini.value("Initialize/COM_PORT").toString() == QString::number(comPort)) {
+        return;
+    }
     ini.setValue("Initialize/COM_PORT", comPort);
     ini.sync();
 }

@@ -15,7 +15,7 @@ struct MessageStyle {
     MessageIcon icon = MessageIcon::None;
 };
 
-// A file dialog for settings files. The filter text is in Qt's form ("Name (*.a *.b)").
+// A file dialog for settings files and channel sheets. The filter text is in Qt's form ("Name (*.a *.b)").
 struct FileDialogRequest {
     QString title;      // the command that asks, such as "Compare With"
     QString directory;  // where the dialog opens

@@ -26,6 +26,10 @@
     COMMAND("diff", RunDiffCommand, kExitDiffTrouble, "diff A B [--product 62A|62B] [--json]",                         \
             "Prints what differs between two settings files; exits 0 when nothing does, 1 when something does, 2 on "  \
             "an error.")                                                                                               \
+    COMMAND("export", RunExportCommand, kExitFailure, "export FILE [--product 62A|62B] [-o OUT.csv]",                  \
+            "Writes the channel sheet of FILE: every channel and setting as a CSV row.")                               \
+    COMMAND("import", RunImportCommand, kExitFailure, "import FILE SHEET.csv -o OUT [--product 62A|62B] [--partial]",  \
+            "Takes the rows of a channel sheet into a copy of FILE and writes it to OUT.")                             \
     COMMAND("ports", RunPortsCommand, kExitFailure, "ports [--json]",                                                  \
             "Lists the serial ports of this machine with the numbers that --port takes.")
 

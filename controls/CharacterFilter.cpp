@@ -1,5 +1,6 @@
 #include "CharacterFilter.h"
 
+#include "ChannelEditRules.h"
 #include "HEditFormat.h"
 
 #include <QString>
@@ -59,13 +60,10 @@ bool AcceptsFrequencyLabel(QChar c)
 
 std::optional<QChar> MapChannelNumber(QChar c)
 {
-    if (IsAsciiDigit(c) || c == u'A' || c == u'L' || c == u'P' || c == u'F' || c == u'n')
-        return c;
-    if (c == u'a' || c == u'l' || c == u'p' || c == u'f')
-        return c.toUpper();
-    if (c == u'N')
-        return QChar(u'n');
-    return std::nullopt;
+    if (c.unicode() > 0x7F)
+        return std::nullopt;
+    const std::optional<char> taken = ChannelEditRules::ChannelNumberCharacter(c.toLatin1());
+    return taken ? std::optional<QChar>(QLatin1Char(*taken)) : std::nullopt;
 }
 
 }  // namespace CharFilter

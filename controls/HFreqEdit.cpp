@@ -1,5 +1,6 @@
 #include "HFreqEdit.h"
 
+#include "ChannelEditRules.h"
 #include "CharacterFilter.h"
 #include "EditAdjustment.h"
 
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr long long kRasterHz = 25'000;
 constexpr double kHzPerMegahertz = 1'000'000.0;
 
 }  // namespace
@@ -40,6 +40,6 @@ void HFreqEdit::CommitNumber(double shownMegahertz)
 {
     // Whole Hz first (truncated), then down to the raster; the range clamp follows in SetValue.
     const double hz = std::clamp(std::trunc(shownMegahertz * kHzPerMegahertz), -9.0e18, 9.0e18);
-    const long long onRaster = static_cast<long long>(hz) / kRasterHz * kRasterHz;
+    const long long onRaster = ChannelEditRules::FrequencyOnRaster(static_cast<long long>(hz));
     SetValue(EditAdjustment::ToStoredExact(static_cast<double>(onRaster) / kHzPerMegahertz, GetFormat()));
 }

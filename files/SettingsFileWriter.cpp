@@ -184,7 +184,7 @@ ImageFileResult WriteFileReplacing(const std::string& name, std::span<const std:
     }
     if (!TakeOverOwnerAndMode(file.Get(), target.existing) || !WriteSyncAndClose(file, content, calls))
         return Abandon(temporary, ImageFileStatus::CannotWrite);
-    if (::rename(temporary.c_str(), target.path.c_str()) != 0)
+    if (calls.rename(temporary.c_str(), target.path.c_str()) != 0)
         return Abandon(temporary, ImageFileStatus::CannotReplace);
     return {};
 }

@@ -1,7 +1,9 @@
 // libFuzzer target for the text the program takes from outside: INI_LOG.ini, the words of
-// velmor-cli's command line and the [PortMap] entries of Velmor.ini. None may crash, hang or
-// read out of bounds, whatever the text. The first input byte picks the parser.
+// velmor-cli's command line, the [PortMap] entries of Velmor.ini and channel sheets. None may
+// crash, hang or read out of bounds, whatever the text. The first input byte picks the parser.
+#include "ChannelSheetImport.h"
 #include "CommandLine.h"
+#include "DefaultImages.h"
 #include "HLogPrint.h"
 #include "HPortMap.h"
 #include "IniFile.h"
@@ -62,6 +64,13 @@ void ReadPortMap(std::string_view text)
         map.DevicePath(port);
 }
 
+// A channel sheet, comma- or tab-separated, taken into the built-in image.
+void ReadChannelSheet(std::string_view text, char separator)
+{
+    HModelSettings settings;
+    ImportChannelSheet(*BuiltInDefaultImage(settings.ProductType), settings, text, separator);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -69,15 +78,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-    switch (data[0] % 3) {
+    switch (data[0] % 5) {
     case 0:
         ReadLogConfiguration(text);
         break;
     case 1:
         ReadCommandLine(text);
         break;
-    default:
+    case 2:
         ReadPortMap(text);
+        break;
+    default:
+        ReadChannelSheet(text, data[0] % 5 == 3 ? ',' : '\t');
         break;
     }
     return 0;

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Velmor need, when missing.
+# Installs the Debian 12 packages that building, running and testing Velmor need, when missing,
+# and those a developer script names besides (scripts/bench-startup.sh: xvfb).
+#   scripts/install-deps.sh [PACKAGE...]
 set -euo pipefail
 
 packages=(
@@ -10,6 +12,7 @@ packages=(
   fonts-liberation poppler-utils
   librsvg2-bin groff-base
   desktop-file-utils appstream shared-mime-info file
+  "$@"
 )
 
 missing=()

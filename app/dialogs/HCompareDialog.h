@@ -27,9 +27,6 @@ public:
     QPushButton* CopyButton() const { return m_copy; }
 
 private:
-    void FillTable();
-    QString SummaryText() const;
-
     QString m_documentName;
     QString m_otherFile;
     HImageComparison m_comparison;

@@ -4,6 +4,7 @@
 
 #include "HelpRequests.h"
 #include "help/HelpContexts.h"
+#include "views/ControlIds.h"
 
 // Q_INIT_RESOURCE must stand outside any namespace.
 static void RegisterHelpResources()
@@ -32,6 +33,7 @@ constexpr ManualPage kPages[] = {
     {"files.html", "Settings files"},
     {"backups.html", "Backups and comparing settings"},
     {"printing.html", "Printing the settings report"},
+    {"channel-sheet.html", "Channels in spreadsheets"},
     {"common-problems.html", "Common problems"},
     {"command-line.html", "The command line"},
 };
@@ -44,6 +46,7 @@ struct ContextTarget {
 };
 
 using namespace HelpContextId;
+using namespace ControlId;
 
 constexpr ContextTarget kContextTargets[] = {
     {GetStarted, GetStarted, "get-started.html"},
@@ -52,6 +55,11 @@ constexpr ContextTarget kContextTargets[] = {
     {OfCommand(CommandId::FileCompareWith), OfCommand(CommandId::FileCompareWith), "backups.html#compare"},
     {OfCommand(CommandId::RadioSetIdentity), OfCommand(CommandId::RadioSetIdentity), "radio-identity.html#set"},
     {OfCommand(CommandId::RadioDownloadFleet), OfCommand(CommandId::RadioDownloadFleet), "fleet-download.html"},
+    {OfCommand(CommandId::FileExportChannels), OfCommand(CommandId::FileImportChannels), "channel-sheet.html"},
+    {OfCommand(CommandId::FileImportSettings), OfCommand(CommandId::FileImportSettings),
+     "channel-sheet.html#import-settings"},
+    {OfCommand(CommandId::EditChangeChannels), OfCommand(CommandId::EditChangeChannels), "channel-sheet.html#list"},
+    {OfCommand(CommandId::FilePrintSetup), OfCommand(CommandId::FilePrintSetup), "printing.html#print-setup"},
 
     {OfWindow(DialogId::MainFrame), OfWindow(DialogId::MainFrame), "main-window.html"},
     {OfWindow(DialogId::General), OfWindow(DialogId::General), "main-window.html#general"},
@@ -61,29 +69,29 @@ constexpr ContextTarget kContextTargets[] = {
     {OfWindow(DialogId::ChannelGrid), OfWindow(DialogId::ChannelGrid), "channel-grid.html"},
 
     {OfWindow(DialogId::Channel), OfWindow(DialogId::Channel), "channel.html"},
-    {OfControl(5660), OfControl(5660), "channel.html#ch-enable"},
-    {OfControl(5661), OfControl(5661), "channel.html#duplex"},
-    {OfControl(5662), OfControl(5662), "channel.html#scan-memory"},
-    {OfControl(5670), OfControl(5670), "channel.html#ch-display"},
-    {OfControl(5672), OfControl(5673), "channel.html#frequencies"},
-    {OfControl(5674), OfControl(5674), "channel.html#tx-power"},
+    {OfControl(ChannelEnable), OfControl(ChannelEnable), "channel.html#ch-enable"},
+    {OfControl(Duplex), OfControl(Duplex), "channel.html#duplex"},
+    {OfControl(ScanMemory), OfControl(ScanMemory), "channel.html#scan-memory"},
+    {OfControl(ChannelDisplay), OfControl(ChannelDisplay), "channel.html#ch-display"},
+    {OfControl(TxFrequency), OfControl(RxFrequency), "channel.html#frequencies"},
+    {OfControl(TxPower), OfControl(TxPower), "channel.html#tx-power"},
 
     {OfWindow(DialogId::AvailableChannels), OfWindow(DialogId::AvailableChannels), "group-setup.html"},
-    {OfControl(5554), OfControl(5558), "group-setup.html#groups"},
-    {OfControl(5575), OfControl(5578), "group-setup.html#tx-tot"},
-    {OfControl(5579), OfControl(5581), "group-setup.html#priority-ch"},
-    {OfControl(5582), OfControl(5585), "group-setup.html#status-icon"},
+    {OfControl(FirstGroupEnable), OfControl(LastGroupEnable), "group-setup.html#groups"},
+    {OfControl(FirstTxTot), OfControl(LastTxTot), "group-setup.html#tx-tot"},
+    {OfControl(FirstPriorityChannel), OfControl(LastPriorityChannel), "group-setup.html#priority-ch"},
+    {OfControl(FirstStatusIcon), OfControl(LastStatusIcon), "group-setup.html#status-icon"},
 
     {OfWindow(DialogId::CommonSetup), OfWindow(DialogId::CommonSetup), "common-setup.html"},
-    {OfControl(5590), OfControl(5590), "common-setup.html#scan-resume-time"},
+    {OfControl(ScanResumeTime), OfControl(ScanResumeTime), "common-setup.html#scan-resume-time"},
 
     {OfWindow(DialogId::AtisSetup), OfWindow(DialogId::AtisSetup), "atis-setup.html"},
-    {OfControl(5597), OfControl(5600), "atis-setup.html#usable-groups"},
-    {OfControl(5601), OfControl(5601), "atis-setup.html#atis-code"},
+    {OfControl(FirstAtisGroup), OfControl(LastAtisGroup), "atis-setup.html#usable-groups"},
+    {OfControl(AtisCode), OfControl(AtisCode), "atis-setup.html#atis-code"},
 
     {OfWindow(DialogId::WeatherChannels), OfWindow(DialogId::WeatherChannels), "weather.html"},
-    {OfControl(5630), OfControl(5639), "weather.html#enable"},
-    {OfControl(5640), OfControl(5649), "weather.html#scan"},
+    {OfControl(FirstWeatherEnable), OfControl(LastWeatherEnable), "weather.html#enable"},
+    {OfControl(FirstWeatherScan), OfControl(LastWeatherScan), "weather.html#scan"},
 };
 
 const char* TargetOfContext(int contextId)

@@ -1,5 +1,6 @@
 #include "views/HATISView.h"
 
+#include "views/ControlIds.h"
 #include "views/OnUpdateTrace.h"
 #include "views/ViewPage.h"
 #include "views/ViewRegistry.h"
@@ -21,15 +22,11 @@ HEditFormat CodeFormat()
 {
     HEditFormat format;
     format.kind = HEditFormat::Text;
-    format.maxLength = 10;
+    format.maxLength = HATISParams::kCodeLength;
     format.displayFormat = QStringLiteral("%s");
     format.filter = CharFilter::Digits;
     return format;
 }
-
-// Dialog control ids: the group boxes in group order, then the code.
-constexpr int kFirstGroupBoxId = 5597;
-constexpr int kCodeId = 5601;
 
 }  // namespace
 
@@ -54,16 +51,16 @@ HATISView::HATISView(const ViewContext& context, QWidget* parent) : RightHandVie
     content->addWidget(codeFrame);
     SetPageContent(this, content);
     for (int group = 0; group < kGroupCount; ++group)
-        AddEditableControl(m_groupBoxes[group], kFirstGroupBoxId + group);
-    AddEditableControl(m_code, kCodeId);
+        AddEditableControl(m_groupBoxes[group], ControlId::FirstAtisGroup + group);
+    AddEditableControl(m_code, ControlId::AtisCode);
 }
 
 QString HATISView::SettingName(const QWidget* control) const
 {
     const int id = ControlIdOf(control);
-    if (id == kCodeId)
+    if (id == ControlId::AtisCode)
         return QStringLiteral("ATIS Code");
-    const int group = id - kFirstGroupBoxId;
+    const int group = id - ControlId::FirstAtisGroup;
     if (group < 0 || group >= kGroupCount)
         return {};
     return QStringLiteral("%1 of Usable ATIS CH Group").arg(m_groupBoxes[group]->text());

@@ -1,13 +1,14 @@
 #include "views/HAvailableChView.h"
 
+#include "views/ControlIds.h"
 #include "views/IllegalAction.h"
 #include "views/OnUpdateTrace.h"
 #include "views/ViewHost.h"
 #include "views/ViewPage.h"
 #include "views/ViewRegistry.h"
 
+#include "GroupEditRules.h"
 #include "HAvailableChannelParams.h"
-#include "HExpChannelParams.h"
 #include "HValueListCombo.h"
 #include "HWXChannelParams.h"
 #include "ImageModel.h"
@@ -24,10 +25,6 @@ using Params = HAvailableChannelParams;
 
 constexpr int kFirstListField = Params::kUsaTxTot;
 constexpr int kMarineGroupCount = 3;
-
-// Dialog control ids: the group boxes in group order, the lists in list order.
-constexpr int kFirstGroupBoxId = 5554;
-constexpr int kFirstListId = 5575;
 
 // The lists of group g (0..3): TX TOT, Priority CH (marine groups only) and Status Icon.
 constexpr int TxTotList(int group)
@@ -59,7 +56,7 @@ HAvailableChView::HAvailableChView(const ViewContext& context, QWidget* parent) 
     grid->addWidget(m_weatherFrame, 1, 1, Qt::AlignTop);
     SetPageContent(this, grid);
     for (int j = 0; j < kListCount; ++j)
-        AddEditableControl(m_lists[j], kFirstListId + j);
+        AddEditableControl(m_lists[j], ControlId::FirstTxTot + j);
 }
 
 QGroupBox* HAvailableChView::BuildGroup(int group, const QString& label)
@@ -69,7 +66,7 @@ QGroupBox* HAvailableChView::BuildGroup(int group, const QString& label)
     auto* box = new QCheckBox(label);
     m_groupBoxes[group] = box;
     connect(box, &QCheckBox::clicked, this, [this, group](bool checked) { OnGroupClicked(group, checked); });
-    AddEditableControl(box, kFirstGroupBoxId + group);
+    AddEditableControl(box, ControlId::FirstGroupEnable + group);
     column->addWidget(box);
     if (group == kWeatherGroup)
         return frame;
@@ -89,10 +86,10 @@ QGroupBox* HAvailableChView::BuildGroup(int group, const QString& label)
 QString HAvailableChView::SettingName(const QWidget* control) const
 {
     const int id = ControlIdOf(control);
-    const int group = id - kFirstGroupBoxId;
+    const int group = id - ControlId::FirstGroupEnable;
     if (group >= 0 && group < kGroupCount)
         return QStringLiteral("%1 of Available CH Group Setup").arg(m_groupBoxes[group]->text());
-    const int list = id - kFirstListId;
+    const int list = id - ControlId::FirstTxTot;
     if (list < 0 || list >= kListCount)
         return {};
     struct Row {
@@ -135,7 +132,7 @@ void HAvailableChView::Refresh()
     const Params& params = Context().model.AvailableChannel();
     for (int group = 0; group < kGroupCount; ++group)
         m_groupBoxes[group]->setChecked(params.GetValue(group) != 0);
-    const bool weatherOffered = Context().model.ProductType != kProductType62B;
+    const bool weatherOffered = Context().model.OffersWeather();
     if (!weatherOffered)
         m_groupBoxes[kWeatherGroup]->setChecked(false);
     m_weatherFrame->setVisible(weatherOffered);
@@ -165,40 +162,27 @@ void HAvailableChView::Store()
         params.SetValue(group, m_groupBoxes[group]->isChecked() ? 1 : 0);
     for (int j = 0; j < kListCount; ++j)
         params.SetValue(kFirstListField + j, m_lists[j]->GetValue());
-    if (params.GetValue(Params::kWxEnable) == 0)
-        params.SetValue(Params::kWeatherFlag, 0);
+    GroupEditRules::ClearSwitchedOffGroup(model, Params::kWxEnable);
+    GroupEditRules::ClearSwitchedOffGroup(model, Params::kExpEnable);
     params.CheckAndEncode(model.Image());
-    if (params.GetValue(Params::kExpEnable) == 0)
-        model.Exp().ClearScanMemory();
+    // The weather channels left the scan memory in the table; the image follows at once, so that
+    // the weather view and the report agree with the table before the next save.
     if (params.GetValue(Params::kWxEnable) == 0)
-        ClearWeatherScanMemory();
-}
-
-// A disabled weather group takes its channels out of the scan memory for good, as a disabled EXP
-// group does: in the document's weather table, and in the image at once, so that the weather view
-// and the report agree with the table before the next save.
-void HAvailableChView::ClearWeatherScanMemory()
-{
-    HImageModel& model = Context().model;
-    model.WX().ClearScanMemory();
-    model.WX().Encode(model.Image());
+        model.WX().Encode(model.Image());
 }
 
 void HAvailableChView::OnGroupClicked(int group, bool checked)
 {
-    const bool anyMarineGroup = m_groupBoxes[Params::kUsaEnable]->isChecked() ||
-        m_groupBoxes[Params::kIntlEnable]->isChecked() || m_groupBoxes[Params::kCanadaEnable]->isChecked();
-    if (!anyMarineGroup) {
+    Params& params = Context().model.AvailableChannel();
+    if (GroupEditRules::SetGroupEnable(params, group, checked, Context().model.OffersWeather()) !=
+        GroupEditRules::Refusal::None) {
         ShowIllegalAction(Context().ui);
         m_groupBoxes[group]->setChecked(true);
         return;
     }
     if (group <= Params::kExpEnable)
         EnableGroupLists(group, checked);
-    Params& params = Context().model.AvailableChannel();
-    params.SetValue(group, checked ? 1 : 0);
     Context().host.OnTreeRebuild();
-    params.ClearGroupFlags();
 }
 
 RightHandView* CreateHAvailableChView(const ViewContext& context, QWidget* parent)

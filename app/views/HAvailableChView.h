@@ -38,7 +38,6 @@ private:
     void Refresh();
     void EnableGroupLists(int group, bool enabled);
     void Store();
-    void ClearWeatherScanMemory();
 
     std::array<QCheckBox*, kGroupCount> m_groupBoxes{};
     std::array<HValueListCombo*, kListCount> m_lists{};

@@ -1,11 +1,14 @@
 #include "views/HChannelIndividualView.h"
 
+#include "views/ControlIds.h"
 #include "views/IllegalAction.h"
 #include "views/OnUpdateTrace.h"
 #include "views/ViewHost.h"
 #include "views/ViewPage.h"
 #include "views/ViewRegistry.h"
 
+#include "ChannelDescriptors.h"
+#include "ChannelEditRules.h"
 #include "ChannelGroup.h"
 #include "CharacterFilter.h"
 #include "HAvailableChannelParams.h"
@@ -14,6 +17,7 @@
 #include "HFreqEdit.h"
 #include "HLogPrint.h"
 #include "ImageModel.h"
+#include "SettingTexts.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -29,7 +33,7 @@ HEditFormat ChannelDisplayFormat()
 {
     HEditFormat format;
     format.kind = HEditFormat::Text;
-    format.maxLength = 3;
+    format.maxLength = ChannelEditRules::kChannelNumberLength;
     format.displayFormat = QStringLiteral("%s");
     format.filter = CharFilter::ChannelNumber;
     return format;
@@ -41,8 +45,8 @@ HEditFormat FrequencyFormat()
     HEditFormat format;
     format.kind = HEditFormat::Real;
     format.maxLength = 8;
-    format.minimum = 155'000'000;
-    format.maximum = 163'575'000;
+    format.minimum = kMinFrequencyHz;
+    format.maximum = kMaxFrequencyHz;
     format.displayFormat = QStringLiteral("%7.3f");
     format.filter = CharFilter::DigitsPoint;
     format.adjustConstant = 1'000'000;
@@ -57,15 +61,6 @@ HChoiceDesc TxPowerDesc()
     desc.count = 4;
     return desc;
 }
-
-// Dialog control ids.
-constexpr int kEnableId = 5660;
-constexpr int kDuplexId = 5661;
-constexpr int kScanMemoryId = 5662;
-constexpr int kChannelDisplayId = 5670;
-constexpr int kTxFrequencyId = 5672;
-constexpr int kRxFrequencyId = 5673;
-constexpr int kTxPowerId = 5674;
 
 const std::vector<HChoiceItem>& TxPowerItems()
 {
@@ -93,13 +88,13 @@ HChannelIndividualView::HChannelIndividualView(const ViewContext& context, QWidg
     m_channelDisplay->SetUpperCase(true);
     connect(m_enable, &QCheckBox::clicked, this, &HChannelIndividualView::OnEnableClicked);
     connect(m_duplex, &QCheckBox::clicked, this, &HChannelIndividualView::OnDuplexClicked);
-    AddEditableControl(m_enable, kEnableId);
-    AddEditableControl(m_duplex, kDuplexId);
-    AddEditableControl(m_scanMemory, kScanMemoryId);
-    AddEditableControl(m_channelDisplay, kChannelDisplayId);
-    AddEditableControl(m_txFrequency, kTxFrequencyId);
-    AddEditableControl(m_rxFrequency, kRxFrequencyId);
-    AddEditableControl(m_txPower, kTxPowerId);
+    AddEditableControl(m_enable, ControlId::ChannelEnable);
+    AddEditableControl(m_duplex, ControlId::Duplex);
+    AddEditableControl(m_scanMemory, ControlId::ScanMemory);
+    AddEditableControl(m_channelDisplay, ControlId::ChannelDisplay);
+    AddEditableControl(m_txFrequency, ControlId::TxFrequency);
+    AddEditableControl(m_rxFrequency, ControlId::RxFrequency);
+    AddEditableControl(m_txPower, ControlId::TxPower);
     ConfigureControls();
 }
 
@@ -176,10 +171,10 @@ void HChannelIndividualView::OnBeforePrint()
 QString HChannelIndividualView::SettingName(const QWidget* control) const
 {
     static const std::map<int, const char*> kNames = {
-        {kEnableId, "CH Enable"},         {kDuplexId, "Duplex"},
-        {kScanMemoryId, "Scan Memory"},   {kChannelDisplayId, "CH Display"},
-        {kTxFrequencyId, "TX Frequency"}, {kRxFrequencyId, "RX Frequency"},
-        {kTxPowerId, "TX Power"},
+        {ControlId::ChannelEnable, "CH Enable"},  {ControlId::Duplex, "Duplex"},
+        {ControlId::ScanMemory, "Scan Memory"},   {ControlId::ChannelDisplay, "CH Display"},
+        {ControlId::TxFrequency, "TX Frequency"}, {ControlId::RxFrequency, "RX Frequency"},
+        {ControlId::TxPower, "TX Power"},
     };
     const auto name = kNames.find(ControlIdOf(control));
     if (name == kNames.end() || !m_entry)
@@ -189,21 +184,12 @@ QString HChannelIndividualView::SettingName(const QWidget* control) const
 
 QString HChannelIndividualView::EntryName() const
 {
-    if (IsExp())
-        return QStringLiteral("EXP%1").arg(m_entry->GetEntryIndex() + 1);
-    static const char* const kGroupNames[] = {"USA", "INTL", "CANADA"};
-    const char* group = m_groupCode >= kGroupUsa && m_groupCode <= kGroupCanada ? kGroupNames[m_groupCode] : "";
-    return QStringLiteral("%1 %2").arg(QLatin1String(group), QString::fromStdString(m_entry->GetText(kTextDisplay)));
+    return QString::fromStdString(ChannelPlace(m_groupCode, m_entry->GetEntryIndex(), m_entry->GetText(kTextDisplay)));
 }
 
 bool HChannelIndividualView::IsExp() const
 {
     return m_groupCode == kGroupExp;
-}
-
-bool HChannelIndividualView::IsFixedChannel() const
-{
-    return m_entry->GetEntryIndex() == kFixedChannelIndex;
 }
 
 void HChannelIndividualView::Refresh()
@@ -215,26 +201,25 @@ void HChannelIndividualView::Refresh()
 
 void HChannelIndividualView::RefreshCheckBoxes()
 {
+    using ChannelEditRules::Setting;
     const HChannelFieldMap& field = m_entry->FieldMap();
-    const bool enabled = m_entry->IsEnabled();
+    const HAvailableChannelParams& groups = Context().model.AvailableChannel();
     m_enable->setChecked(m_entry->GetField(field.enable) == 1);
     m_duplex->setChecked(m_entry->GetField(field.duplex) == 1);
     m_duplexPermission->setChecked(m_entry->GetField(field.duplexPermission) == 1);
-    m_duplex->setEnabled(m_entry->IsDuplexPermitted() && enabled && !IsFixedChannel());
+    m_duplex->setEnabled(ChannelEditRules::CanChange(*m_entry, groups, Setting::Duplex));
 
-    // A marine channel that is one of its group's presets is always scanned.
-    const bool preset = !IsExp() &&
-        Context().model.AvailableChannel().IsInPresetList(m_groupCode, m_entry->GetEntryIndex());
+    const bool preset = ChannelEditRules::IsPresetChannel(*m_entry, groups);
     m_scanMemory->setVisible(!IsExp());
     m_scanMemory->setChecked(preset || m_entry->GetField(field.scanMemory) == 1);
-    m_scanMemory->setEnabled(!preset && enabled);
+    m_scanMemory->setEnabled(ChannelEditRules::CanChange(*m_entry, groups, Setting::ScanMemory));
 }
 
 void HChannelIndividualView::RefreshTxPower()
 {
-    const int shownPower = IsExp() ? ExpChannelField::UsaPowerCopy : ChannelField::TxPower;
-    m_txPower->SelectValue(m_entry->GetField(shownPower), kPowerNormal);
-    m_txPower->setEnabled(m_entry->IsEnabled() && !IsFixedChannel());
+    m_txPower->SelectValue(m_entry->GetField(m_entry->FieldMap().txPower), kPowerNormal);
+    m_txPower->setEnabled(
+        ChannelEditRules::CanChange(*m_entry, Context().model.AvailableChannel(), ChannelEditRules::Setting::TxPower));
 }
 
 void HChannelIndividualView::RefreshEditBoxes()
@@ -246,7 +231,8 @@ void HChannelIndividualView::RefreshEditBoxes()
     m_txFrequency->SetValue(tx);
     // A marine simplex channel receives on its transmit frequency.
     m_rxFrequency->SetValue(IsExp() || m_entry->IsDuplex() ? rx : tx);
-    const bool editable = IsExp() && m_entry->IsEnabled();
+    const bool editable = ChannelEditRules::CanChange(*m_entry, Context().model.AvailableChannel(),
+                                                      ChannelEditRules::Setting::Number);
     for (HFreqEdit* box : {m_channelDisplay, m_txFrequency, m_rxFrequency})
         box->setEnabled(editable);
 }
@@ -261,12 +247,7 @@ void HChannelIndividualView::Store()
     m_entry->SetField(field.scanMemory, m_scanMemory->isChecked() ? 1 : 0);
     m_entry->SetField(field.duplexPermission, m_duplexPermission->isChecked() ? 1 : 0);
 
-    const int power = m_txPower->GetValue();
-    m_entry->SetField(field.txPower, power);
-    if (IsExp()) {
-        m_entry->SetField(ExpChannelField::IntlPowerCopy, power);
-        m_entry->SetField(ExpChannelField::UsaPowerCopy, power);
-    }
+    m_entry->SetTxPower(m_txPower->GetValue());
 
     m_entry->SetText(m_channelDisplay->GetRawText().toStdString(), kTextDisplay);
     m_entry->SetField(field.txFrequency, static_cast<int>(m_txFrequency->GetValue()));
@@ -278,17 +259,14 @@ void HChannelIndividualView::OnEnableClicked(bool checked)
 {
     if (!m_entry)
         return;
-    const int enable = m_entry->FieldMap().enable;
-    m_entry->SetField(enable, checked ? 1 : 0);
-    if (m_entry->GetOwnerEnabledCount() == 0) {
+    if (ChannelEditRules::SetEnable(*m_entry, checked, Context().model.AvailableChannel()) !=
+        ChannelEditRules::Refusal::None) {
         ShowIllegalAction(Context().ui);
         m_enable->setChecked(true);
-        m_entry->SetField(enable, 1);
         return;
     }
     if (!checked)
         m_scanMemory->setChecked(false);
-    Context().model.AvailableChannel().ClearGroupFlags();
     Store();
     Refresh();
     ChannelNotice notice;

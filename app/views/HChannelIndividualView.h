@@ -14,9 +14,6 @@ class QCheckBox;
 class HChannelIndividualView : public RightHandView {
     Q_OBJECT
 public:
-    // The entry whose TX Power and Duplex are never editable.
-    static constexpr int kFixedChannelIndex = 55;
-
     explicit HChannelIndividualView(const ViewContext& context, QWidget* parent = nullptr);
 
     void OnDocumentUpdate() override;
@@ -42,7 +39,6 @@ private:
     // "USA 16" for a marine channel, "EXP5" for an EXP channel.
     QString EntryName() const;
     bool IsExp() const;
-    bool IsFixedChannel() const;
     void Refresh();
     void RefreshCheckBoxes();
     void RefreshTxPower();

@@ -1,13 +1,21 @@
 #include "views/HChannelsView.h"
 
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTableWidget>
 
 #include <algorithm>
 
+#include "ChannelGroup.h"
+#include "ChannelSheet.h"
 #include "HChannelParams.h"
+#include "UiServices.h"
+#include "dialogs/HChangeChannelsDialog.h"
 #include "views/OnUpdateTrace.h"
 #include "views/TwoRowHeaderView.h"
 #include "views/ViewHost.h"
@@ -18,7 +26,9 @@ namespace {
 constexpr int kTwipsPerPixel = 15;
 constexpr int kGridLeft = 10;
 constexpr int kGridTop = 10;
-constexpr int kRowPadding = 4;  // pixels above and below a row's text
+constexpr int kRowPadding = 4;      // pixels above and below a row's text
+constexpr int kSwitchGap = 6;       // pixels between the switch and the grid
+constexpr int kNamedChannels = 12;  // the channels a list of names names before "and N more"
 constexpr int kColumnWidthsTwips[HChannelsView::kColumnCount] = {840, 1580, 1580, 1400, 1400, 1400, 0};
 
 bool IsSimplex(const HChannelParams& table, int i)
@@ -54,6 +64,10 @@ QString Text(const std::string& text)
 
 HChannelsView::HChannelsView(const ViewContext& context, QWidget* parent) : RightHandView(context, parent)
 {
+    m_showDisabled = new QCheckBox(tr("Show &disabled channels"), this);
+    m_showDisabled->move(kGridLeft, kGridTop);
+    m_showDisabled->adjustSize();
+    connect(m_showDisabled, &QCheckBox::toggled, this, [this] { Reload(); });
     m_grid = new QTableWidget(this);
     m_header = new TwoRowHeaderView(m_grid);
     m_grid->setHorizontalHeader(m_header);
@@ -62,9 +76,11 @@ HChannelsView::HChannelsView(const ViewContext& context, QWidget* parent) : Righ
     m_grid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + kRowPadding);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_grid->move(kGridLeft, kGridTop);
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_grid, &QWidget::customContextMenuRequested, this, &HChannelsView::ShowContextMenu);
+    m_grid->move(kGridLeft, m_showDisabled->geometry().bottom() + kSwitchGap);
     installEventFilter(this);
     m_grid->installEventFilter(this);
     m_grid->viewport()->installEventFilter(this);
@@ -111,7 +127,7 @@ void HChannelsView::OnViewShow(const ViewShowData& data)
     m_table = data.table;
     m_groupCode = m_table->GetGroupCode();
     m_entryCount = m_table->GetChannelCount();
-    m_shownCount = m_table->GetEnabledCount();
+    m_shownCount = m_showDisabled->isChecked() ? m_entryCount : m_table->GetEnabledCount();
 
     m_grid->setUpdatesEnabled(false);
     const QSignalBlocker blocker(m_grid);
@@ -122,12 +138,15 @@ void HChannelsView::OnViewShow(const ViewShowData& data)
     m_grid->setUpdatesEnabled(true);
 }
 
+// A switched-off channel, shown only on request, is greyed.
 void HChannelsView::FillRows()
 {
     const QColor hiddenColour = palette().color(QPalette::Base);
+    const QColor offColour = palette().color(QPalette::Disabled, QPalette::Text);
     int row = 0;
     for (int i = 0; i < m_entryCount && row < m_shownCount; ++i) {
-        if (!m_table->IsEnabled(i)) {
+        const bool enabled = m_table->IsEnabled(i);
+        if (!enabled && !m_showDisabled->isChecked()) {
             continue;
         }
         const QString cells[kColumnCount] = {
@@ -144,6 +163,9 @@ void HChannelsView::FillRows()
             item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
             if (column == kIndex) {
                 item->setForeground(hiddenColour);
+            } else if (!enabled) {
+                item->setForeground(offColour);
+                item->setToolTip(tr("Switched off"));
             }
             m_grid->setItem(row, column, item);
         }
@@ -152,7 +174,7 @@ void HChannelsView::FillRows()
 }
 
 // The grid is as tall as its rows and a little more, but never taller than the main window's
-// client area allows.
+// client area allows, nor than the view below the switch, so that its last row shows.
 void HChannelsView::FitGridHeight()
 {
     const int rowHeightTwips = m_grid->verticalHeader()->defaultSectionSize() * kTwipsPerPixel;
@@ -161,8 +183,17 @@ void HChannelsView::FitGridHeight()
     if (const QWidget* frame = window(); frame != this) {
         height = std::min(height, ClientHeight(*frame) - kFrameMargin);
     }
+    height = std::min(height, this->height() - m_grid->y() - kGridTop);
     m_grid->resize(kGridWidth, std::max(height, 0));
     setMinimumWidth(kGridLeft + kGridWidth);
+}
+
+void HChannelsView::resizeEvent(QResizeEvent* event)
+{
+    RightHandView::resizeEvent(event);
+    if (m_table) {
+        FitGridHeight();
+    }
 }
 
 void HChannelsView::OnViewStore()
@@ -194,7 +225,147 @@ bool HChannelsView::eventFilter(QObject* watched, QEvent* event)
     if (IsActivation(*event) && OpenSelectedEntry()) {
         return true;
     }
+    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Copy)) {
+            CopySelectedRows();
+            return true;
+        }
+        if (key->matches(QKeySequence::Paste)) {
+            PasteRows();
+            return true;
+        }
+    }
     return RightHandView::eventFilter(watched, event);
+}
+
+std::vector<int> HChannelsView::SelectedEntries() const
+{
+    std::vector<int> entries;
+    if (!m_table) {
+        return entries;
+    }
+    for (const QModelIndex& row : m_grid->selectionModel()->selectedRows(kIndex)) {
+        entries.push_back(row.data().toInt());
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+void HChannelsView::SelectEntries(const std::vector<int>& entries)
+{
+    const QSignalBlocker blocker(m_grid);
+    m_grid->clearSelection();
+    for (int row = 0; row < m_grid->rowCount(); ++row) {
+        const QTableWidgetItem* index = m_grid->item(row, kIndex);
+        if (index && std::binary_search(entries.begin(), entries.end(), index->text().toInt())) {
+            m_grid->selectionModel()->select(m_grid->model()->index(row, 0),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+}
+
+void HChannelsView::CopySelectedRows() const
+{
+    std::vector<std::vector<std::string>> rows;
+    for (const int entry : SelectedEntries()) {
+        rows.push_back(ChannelRowCells(*m_table, entry));
+    }
+    if (!rows.empty()) {
+        QGuiApplication::clipboard()->setText(
+            QString::fromStdString(SheetText(ChannelColumnNames(), rows, kCopySeparator)));
+    }
+}
+
+// Rows copied from a spreadsheet are tab-separated; rows of a CSV file pasted as text are not.
+void HChannelsView::PasteRows()
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    if (!m_table || text.trimmed().isEmpty()) {
+        return;
+    }
+    const QString firstLine = text.section(QLatin1Char('\n'), 0, 0);
+    const QChar separator = firstLine.contains(QLatin1Char(kCopySeparator)) ? QChar(QLatin1Char(kCopySeparator))
+                                                                            : QChar(QLatin1Char(kCsvSeparator));
+    RequestChange(text, separator, tr("Paste Channels"));
+}
+
+void HChannelsView::ChangeSelectedChannels()
+{
+    const std::vector<int> entries = SelectedEntries();
+    if (entries.empty()) {
+        return;
+    }
+    HChangeChannelsDialog dialog(ChannelNames(entries), m_groupCode != kGroupExp, this);
+    if (!Context().ui.RunModalDialog(dialog)) {
+        return;
+    }
+    const std::vector<std::pair<int, std::string>> chosen = dialog.Chosen();
+    const std::vector<std::string>& names = SheetColumnNames();
+    std::vector<std::string> header{names[SheetColumn::kGroup], names[SheetColumn::kEntry]};
+    for (const auto& [column, value] : chosen) {
+        header.push_back(names[static_cast<std::size_t>(column)]);
+    }
+    std::vector<std::vector<std::string>> rows;
+    for (const int entry : entries) {
+        std::vector<std::string> row{ChannelGroupName(m_groupCode), std::to_string(entry + 1)};
+        for (const auto& [column, value] : chosen) {
+            row.push_back(value);
+        }
+        rows.push_back(std::move(row));
+    }
+    RequestChange(QString::fromStdString(SheetText(header, rows, kCopySeparator)), QLatin1Char(kCopySeparator),
+                  tr("Change Selected Channels"));
+}
+
+// The frame shows the table again after a change; the same rows stay selected.
+void HChannelsView::RequestChange(const QString& sheetText, QChar separator, const QString& what)
+{
+    const std::vector<int> entries = SelectedEntries();
+    emit RowsChangeRequested(sheetText, separator, what);
+    SelectEntries(entries);
+}
+
+QString HChannelsView::ChannelNames(const std::vector<int>& entries) const
+{
+    QStringList names;
+    for (const int entry : entries) {
+        if (names.size() == kNamedChannels) {
+            names << tr("and %1 more").arg(entries.size() - kNamedChannels);
+            break;
+        }
+        names << (m_groupCode == kGroupExp ? QStringLiteral("EXP%1").arg(entry + 1)
+                                           : Text(m_table->GetDisplayText(entry)));
+    }
+    const QString group = m_groupCode == kGroupExp ? QString() : Text(ChannelGroupName(m_groupCode)) + u' ';
+    return group + names.join(QStringLiteral(", "));
+}
+
+void HChannelsView::ShowContextMenu(const QPoint& position)
+{
+    if (!m_table) {
+        return;
+    }
+    QMenu menu(this);
+    QAction* change = menu.addAction(tr("C&hange Selected Channels..."), this, &HChannelsView::ChangeSelectedChannels);
+    change->setEnabled(!SelectedEntries().empty());
+    menu.addSeparator();
+    QAction* copy = menu.addAction(tr("&Copy"), this, &HChannelsView::CopySelectedRows);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(change->isEnabled());
+    menu.addAction(tr("&Paste"), this, &HChannelsView::PasteRows)->setShortcut(QKeySequence::Paste);
+    menu.addAction(tr("Select &All"), m_grid, &QTableWidget::selectAll)->setShortcut(QKeySequence::SelectAll);
+    menu.exec(m_grid->viewport()->mapToGlobal(position));
+}
+
+void HChannelsView::Reload()
+{
+    if (!m_table) {
+        return;
+    }
+    const std::vector<int> entries = SelectedEntries();
+    OnViewShow({m_table});
+    SelectEntries(entries);
 }
 
 int HChannelsView::GridRowCount() const

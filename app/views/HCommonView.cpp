@@ -1,5 +1,6 @@
 #include "views/HCommonView.h"
 
+#include "views/ControlIds.h"
 #include "views/OnUpdateTrace.h"
 #include "views/ViewPage.h"
 #include "views/ViewRegistry.h"
@@ -11,12 +12,6 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int kScanResumeId = 5590;  // dialog control id
-
-}  // namespace
-
 HCommonView::HCommonView(const ViewContext& context, QWidget* parent)
     : RightHandView(context, parent), m_scanResume(new HChoiceCombo)
 {
@@ -26,12 +21,12 @@ HCommonView::HCommonView(const ViewContext& context, QWidget* parent)
     auto* content = new QVBoxLayout;
     content->addWidget(frame);
     SetPageContent(this, content);
-    AddEditableControl(m_scanResume, kScanResumeId);
+    AddEditableControl(m_scanResume, ControlId::ScanResumeTime);
 }
 
 QString HCommonView::SettingName(const QWidget* control) const
 {
-    return ControlIdOf(control) == kScanResumeId ? QStringLiteral("SCAN Resume Time") : QString();
+    return ControlIdOf(control) == ControlId::ScanResumeTime ? QStringLiteral("SCAN Resume Time") : QString();
 }
 
 void HCommonView::OnDocumentUpdate()

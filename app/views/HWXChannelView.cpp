@@ -1,10 +1,12 @@
 #include "views/HWXChannelView.h"
 
+#include "views/ControlIds.h"
 #include "views/IllegalAction.h"
 #include "views/OnUpdateTrace.h"
 #include "views/ViewPage.h"
 #include "views/ViewRegistry.h"
 
+#include "ChannelEditRules.h"
 #include "HChannelEntry.h"
 #include "ImageModel.h"
 
@@ -13,16 +15,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
-
-#include <algorithm>
-
-namespace {
-
-// Dialog control ids of row 0; row i adds i.
-constexpr int kFirstEnableId = 5630;
-constexpr int kFirstScanId = 5640;
-
-}  // namespace
 
 HWXChannelView::HWXChannelView(const ViewContext& context, QWidget* parent) : RightHandView(context, parent)
 {
@@ -39,8 +31,8 @@ HWXChannelView::HWXChannelView(const ViewContext& context, QWidget* parent) : Ri
         grid->addWidget(m_enableBoxes[i], i + 1, 1, Qt::AlignHCenter);
         grid->addWidget(m_scanBoxes[i], i + 1, 2, Qt::AlignHCenter);
         connect(m_enableBoxes[i], &QCheckBox::clicked, this, [this, i](bool checked) { OnEnableClicked(i, checked); });
-        AddEditableControl(m_enableBoxes[i], kFirstEnableId + i);
-        AddEditableControl(m_scanBoxes[i], kFirstScanId + i);
+        AddEditableControl(m_enableBoxes[i], ControlId::FirstWeatherEnable + i);
+        AddEditableControl(m_scanBoxes[i], ControlId::FirstWeatherScan + i);
     }
     auto* content = new QVBoxLayout;
     content->addWidget(frame);
@@ -51,11 +43,12 @@ HWXChannelView::HWXChannelView(const ViewContext& context, QWidget* parent) : Ri
 QString HWXChannelView::SettingName(const QWidget* control) const
 {
     const int id = ControlIdOf(control);
-    const bool enable = id >= kFirstEnableId && id < kFirstEnableId + kWeatherChannelCount;
-    const bool scan = id >= kFirstScanId && id < kFirstScanId + kWeatherChannelCount;
+    const bool enable = id >= ControlId::FirstWeatherEnable &&
+        id < ControlId::FirstWeatherEnable + kWeatherChannelCount;
+    const bool scan = id >= ControlId::FirstWeatherScan && id < ControlId::FirstWeatherScan + kWeatherChannelCount;
     if (!enable && !scan)
         return {};
-    const int i = id - (enable ? kFirstEnableId : kFirstScanId);
+    const int i = id - (enable ? ControlId::FirstWeatherEnable : ControlId::FirstWeatherScan);
     return QString::asprintf("%s of WX%02d", enable ? "Enable" : "Scan", m_table.GetEntryIndex(i) + 1);
 }
 
@@ -86,10 +79,10 @@ void HWXChannelView::Load()
     for (int i = 0; i < kWeatherChannelCount; ++i) {
         const double megahertz = m_table.GetField(i, ChannelField::TxFrequency) / 1'000'000.0;
         m_labels[i]->setText(QString::asprintf("WX%02d[%7.3fMHz]", m_table.GetEntryIndex(i) + 1, megahertz));
-        const bool enabled = m_table.GetField(i, ChannelField::Enable) == 1;
-        m_enableBoxes[i]->setChecked(enabled);
+        m_enableBoxes[i]->setChecked(m_table.GetField(i, ChannelField::Enable) == 1);
         m_scanBoxes[i]->setChecked(m_table.GetField(i, ChannelField::ScanMemory) == 1);
-        m_scanBoxes[i]->setEnabled(enabled);
+        m_scanBoxes[i]->setEnabled(ChannelEditRules::CanChange(
+            *m_table.GetEntryBase(i), Context().model.AvailableChannel(), ChannelEditRules::Setting::ScanMemory));
     }
 }
 
@@ -106,19 +99,16 @@ void HWXChannelView::Store()
 
 void HWXChannelView::OnEnableClicked(int i, bool checked)
 {
-    const bool anyEnabled = std::any_of(m_enableBoxes.begin(), m_enableBoxes.end(),
-                                        [](const QCheckBox* box) { return box->isChecked(); });
-    if (!anyEnabled) {
+    HChannelEntryBase& entry = *m_table.GetEntryBase(i);
+    HAvailableChannelParams& groups = Context().model.AvailableChannel();
+    if (ChannelEditRules::SetEnable(entry, checked, groups) != ChannelEditRules::Refusal::None) {
         ShowIllegalAction(Context().ui);
         m_enableBoxes[i]->setChecked(true);
         return;
     }
-    m_table.SetField(i, ChannelField::Enable, checked ? 1 : 0);
-    if (!checked) {
-        m_table.SetField(i, ChannelField::ScanMemory, 0);
+    if (!checked)
         m_scanBoxes[i]->setChecked(false);
-    }
-    m_scanBoxes[i]->setEnabled(checked);
+    m_scanBoxes[i]->setEnabled(ChannelEditRules::CanChange(entry, groups, ChannelEditRules::Setting::ScanMemory));
 }
 
 RightHandView* CreateHWXChannelView(const ViewContext& context, QWidget* parent)

@@ -21,8 +21,8 @@ struct ViewShowData {
     HChannelEntryBase* entry = nullptr;
 };
 
-// The contract of every view of the right-hand pane. A view is created once with the others and
-// lives, hidden or shown, as long as the frame.
+// The contract of every view of the right-hand pane. A view is made once, when the frame first
+// needs it, and lives, hidden or shown, as long as the frame.
 class RightHandView : public QWidget {
     Q_OBJECT
 

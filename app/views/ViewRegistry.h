@@ -6,8 +6,8 @@ class QWidget;
 class RightHandView;
 struct ViewContext;
 
-// The right-hand views in the order the frame creates them into the right pane; the last one,
-// the General view, is the one visible after start-up.
+// The right-hand views of the right pane. The General view is the one the window starts with; the
+// frame makes each of the others when it is first shown or asked for.
 enum class ViewKind {
     AvailableCh,
     Common,
@@ -26,7 +26,7 @@ struct ViewRegistration {
     ViewCreator create;  // none while the view does not exist yet: its tree items then show nothing new
 };
 
-// The registration list the frame reads, one entry per kind in creation order.
+// The registration list the frame reads, one entry per kind.
 std::span<const ViewRegistration> RightHandViewRegistry();
 
 // One creator per view, defined in the view's own source file. A view joins the frame by naming

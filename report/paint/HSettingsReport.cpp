@@ -6,6 +6,21 @@
 
 #include <algorithm>
 
+namespace {
+
+// The pixel size (the em) at which the font's character cell is cellHeight high. The cell's share
+// of the em is the font's own; it is read at a large size, where no rounding blurs it.
+int EmForCellHeight(QFont font, int cellHeight)
+{
+    constexpr int kProbeSize = 1000;
+    font.setPixelSize(kProbeSize);
+    const QFontMetricsF metrics(font);
+    const qreal cell = metrics.ascent() + metrics.descent();
+    return cell > 0 ? qRound(cellHeight * kProbeSize / cell) : cellHeight;
+}
+
+}  // namespace
+
 HSettingsReport::HSettingsReport(std::vector<ReportPage> pages) : m_pages(std::move(pages)), m_font(ReportFont()) {}
 
 QFont HSettingsReport::ReportFont()
@@ -13,19 +28,20 @@ QFont HSettingsReport::ReportFont()
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
-    font.setPixelSize(kFontHeight);
     font.setWeight(QFont::Normal);
     font.setItalic(false);
     font.setKerning(false);
+    font.setPixelSize(EmForCellHeight(font, kCellHeight));
     return font;
 }
 
+// Measured unrounded: rounded one by one, ascent and descent would make the cell a unit higher.
 void HSettingsReport::PlanPages(QPainter& painter)
 {
-    const QFontMetrics metrics(m_font, painter.device());
-    m_linePitch = metrics.height() + std::max(metrics.leading(), 0);
-    m_characterWidth = metrics.averageCharWidth();
-    m_ascent = metrics.ascent();
+    const QFontMetricsF metrics(m_font, painter.device());
+    m_linePitch = qRound(metrics.height() + std::max(metrics.leading(), 0.0));
+    m_characterWidth = qRound(metrics.averageCharWidth());
+    m_ascent = qRound(metrics.ascent());
 }
 
 void HSettingsReport::PrintPage(QPainter& painter, int pageNumber)

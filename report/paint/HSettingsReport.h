@@ -15,7 +15,9 @@ class QPainter;
 class HSettingsReport {
 public:
     static constexpr int kUnitsPerInch = 600;
-    static constexpr int kFontHeight = 70;  // in those units: a font of about 8.4 points
+    // The height of the font's character cell, ascent and descent together, in those units: a
+    // line of about 8.4 points, with letters of an em of about 7.4.
+    static constexpr int kCellHeight = 70;
     static constexpr int kLeftMarginChars = 5;
 
     explicit HSettingsReport(std::vector<ReportPage> pages);
@@ -29,9 +31,8 @@ public:
     // nothing.
     void PrintPage(QPainter& painter, int pageNumber);
 
-    int CharacterWidth() const { return m_characterWidth; }
-
-    // "Courier New" asked for with a fixed-pitch hint, so that an installed monospace font stands in.
+    // "Courier New" asked for with a fixed-pitch hint, so that an installed monospace font stands in,
+    // sized so that its character cell is kCellHeight high.
     static QFont ReportFont();
 
 private:

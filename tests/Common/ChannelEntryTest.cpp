@@ -100,8 +100,9 @@ TEST(ChannelEntryTest, ExpRecordsRepeatEnableAndPower)
     EXPECT_EQ(entry.GetField(ExpChannelField::IntlPowerCopy), 0);
     EXPECT_EQ(entry.GetField(ExpChannelField::UsaPowerCopy), 0);
 
+    // The copies follow the enable and the power, whatever they hold.
     entry.SetField(ExpChannelField::Enable, 0);
-    entry.SetField(ExpChannelField::UsaEnableCopy, 1);  // copies follow the enable, whatever they hold
+    entry.SetField(ExpChannelField::UsaEnableCopy, 1);
     entry.SetField(ExpChannelField::TxPower, 1);
     entry.SetField(ExpChannelField::IntlPowerCopy, 2);
     entry.SetField(ExpChannelField::UsaPowerCopy, 3);
@@ -109,8 +110,15 @@ TEST(ChannelEntryTest, ExpRecordsRepeatEnableAndPower)
     HChannelFieldAccessor encoder = AccessorAt(kExpChannelEncodeDescs, image, 0x2310);
     entry.EncodeRecord(encoder);
 
-    EXPECT_EQ(GetBytes(image, 0x2310, 4), (std::vector<std::uint8_t>{0xC8, 0xE7, 0xFD, 0x40}));
+    EXPECT_EQ(GetBytes(image, 0x2310, 4), (std::vector<std::uint8_t>{0xC8, 0x57, 0xFD, 0x40}));
     EXPECT_EQ(entry.GetField(ExpChannelField::CanadaEnableCopy), 0);
+    EXPECT_EQ(entry.GetField(ExpChannelField::UsaPowerCopy), 1);
+
+    // Setting the power sets the copies at once, so what a view shows and the report prints agree
+    // before the next encode.
+    entry.SetTxPower(kPowerTxInhibit);
+    EXPECT_EQ(entry.GetField(ExpChannelField::IntlPowerCopy), kPowerTxInhibit);
+    EXPECT_EQ(entry.GetField(ExpChannelField::UsaPowerCopy), kPowerTxInhibit);
 }
 
 TEST(ChannelEntryTest, WeatherEncodingWritesOnlyTheEnable)

@@ -11,6 +11,7 @@
 #include "help/HelpContexts.h"
 #include "help/HelpKeys.h"
 #include "help/HelpPages.h"
+#include "views/ControlIds.h"
 #include "views/RightHandView.h"
 
 #include <QAction>
@@ -107,26 +108,35 @@ private slots:
         QTest::newRow("Configuration dialog") << HelpCommand::HelpContext << 98386 << "configuration.html";
         QTest::newRow("Compare With") << HelpCommand::HelpContext << OfCommand(CommandId::FileCompareWith)
                                       << "backups.html#compare";
+        QTest::newRow("Print Setup") << HelpCommand::HelpContext << OfCommand(CommandId::FilePrintSetup)
+                                     << "printing.html#print-setup";
         QTest::newRow("main window") << HelpCommand::HelpContext << OfWindow(128) << "main-window.html";
         QTest::newRow("About") << HelpCommand::HelpContext << OfWindow(165) << "main-window.html#help-menu";
         QTest::newRow("General view") << HelpCommand::HelpContext << OfWindow(216) << "main-window.html#general";
         QTest::newRow("Product Number Select")
             << HelpCommand::HelpContext << OfWindow(236) << "files.html#product-number";
         QTest::newRow("channel grid") << HelpCommand::HelpContext << OfWindow(213) << "channel-grid.html";
-        QTest::newRow("RX Frequency") << HelpCommand::HelpContext << OfControl(5673) << "channel.html#frequencies";
-        QTest::newRow("TX Power") << HelpCommand::HelpContext << OfControl(5674) << "channel.html#tx-power";
-        QTest::newRow("WX CH") << HelpCommand::HelpContext << OfControl(5558) << "group-setup.html#groups";
+        QTest::newRow("RX Frequency") << HelpCommand::HelpContext << OfControl(ControlId::RxFrequency)
+                                      << "channel.html#frequencies";
+        QTest::newRow("TX Power") << HelpCommand::HelpContext << OfControl(ControlId::TxPower)
+                                  << "channel.html#tx-power";
+        QTest::newRow("WX CH") << HelpCommand::HelpContext << OfControl(ControlId::LastGroupEnable)
+                               << "group-setup.html#groups";
         QTest::newRow("Priority CH of CANADA")
-            << HelpCommand::HelpContext << OfControl(5581) << "group-setup.html#priority-ch";
+            << HelpCommand::HelpContext << OfControl(ControlId::LastPriorityChannel) << "group-setup.html#priority-ch";
         QTest::newRow("Status Icon of EXP")
-            << HelpCommand::HelpContext << OfControl(5585) << "group-setup.html#status-icon";
+            << HelpCommand::HelpContext << OfControl(ControlId::LastStatusIcon) << "group-setup.html#status-icon";
         QTest::newRow("SCAN Resume Time")
-            << HelpCommand::HelpContext << OfControl(5590) << "common-setup.html#scan-resume-time";
-        QTest::newRow("ATIS Code") << HelpCommand::HelpContext << OfControl(5601) << "atis-setup.html#atis-code";
-        QTest::newRow("Enable of WX10") << HelpCommand::HelpContext << OfControl(5639) << "weather.html#enable";
-        QTest::newRow("Scan of WX01") << HelpCommand::HelpContext << OfControl(5640) << "weather.html#scan";
+            << HelpCommand::HelpContext << OfControl(ControlId::ScanResumeTime) << "common-setup.html#scan-resume-time";
+        QTest::newRow("ATIS Code") << HelpCommand::HelpContext << OfControl(ControlId::AtisCode)
+                                   << "atis-setup.html#atis-code";
+        QTest::newRow("Enable of WX10") << HelpCommand::HelpContext << OfControl(ControlId::LastWeatherEnable)
+                                        << "weather.html#enable";
+        QTest::newRow("Scan of WX01") << HelpCommand::HelpContext << OfControl(ControlId::FirstWeatherScan)
+                                      << "weather.html#scan";
         QTest::newRow("unknown id") << HelpCommand::HelpContext << 12345 << "index.html";
-        QTest::newRow("control after the weather rows") << HelpCommand::HelpContext << OfControl(5650) << "index.html";
+        QTest::newRow("control after the weather rows")
+            << HelpCommand::HelpContext << OfControl(ControlId::LastWeatherScan + 1) << "index.html";
         QTest::newRow("display topic ignores its data") << HelpCommand::DisplayTopic << 98377 << "index.html";
     }
 
@@ -143,8 +153,11 @@ private slots:
     void everySettingHasItsOwnPlace()
     {
         StartProgram();
-        const QList<RightHandView*> views = program->frame->findChildren<RightHandView*>();
-        QCOMPARE(views.size(), 7);
+        QList<RightHandView*> views;
+        for (int kind = 0; kind < kViewKindCount; ++kind) {
+            views.append(program->frame->View(static_cast<ViewKind>(kind)));
+        }
+        QCOMPARE(program->frame->findChildren<RightHandView*>().size(), kViewKindCount);
         int controls = 0;
         for (const RightHandView* view : views) {
             const int viewContext = view->property(kHelpContextProperty).toInt();
@@ -208,7 +221,7 @@ private slots:
     void getStartedAndCommonProblemsIgnoreTheFocus()
     {
         StartProgram();
-        ShowControl(NavItem::AtisSetup, 5601)->setFocus();
+        ShowControl(NavItem::AtisSetup, ControlId::AtisCode)->setFocus();
         program->frame->Action(CommandId::HelpGetStarted)->trigger();
         program->frame->Action(CommandId::HelpCommonProblems)->trigger();
         QCOMPARE(display.pages, (QStringList{"get-started.html", "common-problems.html"}));
@@ -219,12 +232,12 @@ private slots:
         StartProgram();
         // As the window system delivers keys: to the window, which hands them to its focused widget.
         QWindow* window = program->frame->windowHandle();
-        QWidget* code = ShowControl(NavItem::AtisSetup, 5601);
+        QWidget* code = ShowControl(NavItem::AtisSetup, ControlId::AtisCode);
         QVERIFY(code);
         code->setFocus();
         QTest::keyClick(window, Qt::Key_F1);
 
-        QWidget* txPower = ShowControl(NavItem::FirstUsaChannel + 20, 5674);
+        QWidget* txPower = ShowControl(NavItem::FirstUsaChannel + 20, ControlId::TxPower);
         QVERIFY(txPower);
         txPower->setFocus();
         QTest::keyClick(window, Qt::Key_F1);
@@ -248,7 +261,7 @@ private slots:
     void shiftF1IsDiscardedBeforeAnythingSeesIt()
     {
         StartProgram();
-        QWidget* code = ShowControl(NavItem::AtisSetup, 5601);
+        QWidget* code = ShowControl(NavItem::AtisSetup, ControlId::AtisCode);
         code->setFocus();
         F1PressCounter counter;
         code->installEventFilter(&counter);

@@ -1,10 +1,14 @@
 // The main frame: view switching, the notifications of views and radio link, the window rules.
 #include <QAction>
+#include <QActionGroup>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionMenuItem>
 #include <QTest>
 #include <QToolBar>
 
@@ -84,6 +88,44 @@ constexpr ViewRegistration kRecordingViews[] = {
     {ViewKind::General, &CreateRecordingView<ViewKind::General>},
 };
 
+// Whether anything is drawn in the check column of a menu item, the square at its left end, on the
+// item's background as its empty right end shows it.
+bool HasCheckMark(const QImage& menu, const QRect& item)
+{
+    constexpr int kInset = 2;
+    const QRect column(item.left() + kInset, item.top() + kInset, item.height() - 2 * kInset,
+                       item.height() - 2 * kInset);
+    const QRgb background = menu.pixel(item.right() - kInset, item.center().y());
+    for (int y = column.top(); y <= column.bottom(); ++y) {
+        for (int x = column.left(); x <= column.right(); ++x) {
+            if (menu.pixel(x, y) != background) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A menu item as a style draws it.
+QImage DrawnMenuItem(const QStyle& style, QStyleOptionMenuItem::CheckType checkType, bool checked)
+{
+    QStyleOptionMenuItem item;
+    item.rect = QRect(0, 0, 120, 24);
+    item.state = QStyle::State_Enabled;
+    item.palette = QApplication::palette();
+    item.fontMetrics = QFontMetrics(QApplication::font());
+    item.text = QStringLiteral("SV62&A");
+    item.menuItemType = QStyleOptionMenuItem::Normal;
+    item.menuHasCheckableItems = true;
+    item.checkType = checkType;
+    item.checked = checked;
+    QImage image(item.rect.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    style.drawControl(QStyle::CE_MenuItem, &item, &painter);
+    return image;
+}
+
 QStringList ActionTexts(const QList<QAction*>& actions)
 {
     QStringList texts;
@@ -131,21 +173,32 @@ private slots:
         frame.reset();
     }
 
-    void documentUpdateReachesTheTreeAndEveryView()
+    // The window starts with the General view alone; a view made later loads at once, and from
+    // then on every document update reaches it too.
+    void documentUpdateReachesTheTreeAndEveryViewMade()
     {
+        QCOMPARE(frame->findChildren<RightHandView*>().size(), 1);
         frame->UpdateAllViews();
-        QCOMPARE(g_log,
-                 (QStringList{"update:AvailableCh", "update:Common", "update:ATIS", "update:WXChannel",
-                              "update:Channels", "update:ChannelIndividual", "update:General"}));
+        QCOMPARE(g_log, QStringList{"update:General"});
         QVERIFY(frame->TreeView() && frame->TreeView()->FindItem(NavItem::Usa));
         QCOMPARE(VisibleView(), frame->View(ViewKind::General));
+
+        g_log.clear();
+        QVERIFY(frame->View(ViewKind::Common));
+        QCOMPARE(g_log, QStringList{"update:Common"});
+        QCOMPARE(VisibleView(), frame->View(ViewKind::General));
+        g_log.clear();
+        frame->UpdateAllViews();
+        QCOMPARE(g_log, (QStringList{"update:Common", "update:General"}));
     }
 
     void showItemStoresTheVisibleViewBeforeShowingTheNext()
     {
         frame->ShowItem(NavItem::CommonSetup);
         frame->ShowItem(NavItem::Usa);
-        QCOMPARE(g_log, (QStringList{"store:General", "show:Common", "store:Common", "show:Channels:group0"}));
+        QCOMPARE(g_log,
+                 (QStringList{"store:General", "update:Common", "show:Common", "store:Common", "update:Channels",
+                              "show:Channels:group0"}));
         QCOMPARE(VisibleView(), frame->View(ViewKind::Channels));
         QCOMPARE(frame->CurrentItem(), NavItem::Usa);
 
@@ -162,9 +215,9 @@ private slots:
         frame->ShowItem(NavItem::FirstUsaChannel + 6);
         frame->ShowItem(NavItem::FirstExpChannel + 39);
         QCOMPARE(g_log,
-                 (QStringList{"store:General", "show:ChannelIndividual:group0:entry5", "store:ChannelIndividual",
-                              "show:ChannelIndividual:group0:entry6", "store:ChannelIndividual",
-                              "show:ChannelIndividual:group4:entry39"}));
+                 (QStringList{"store:General", "update:ChannelIndividual", "show:ChannelIndividual:group0:entry5",
+                              "store:ChannelIndividual", "show:ChannelIndividual:group0:entry6",
+                              "store:ChannelIndividual", "show:ChannelIndividual:group4:entry39"}));
         const auto* view = static_cast<RecordingView*>(frame->View(ViewKind::ChannelIndividual));
         QCOMPARE(view->lastShown.entry, f->model.ChannelTable(kGroupExp)->GetEntryBase(39));
         QCOMPARE(frame->CurrentItem(), NavItem::LastExpChannel);
@@ -197,7 +250,8 @@ private slots:
     {
         frame->OnTreeSelect(kGroupUsa, 1);
         QCOMPARE(frame->TreeView()->SelectedItemId(), NavItem::FirstUsaChannel + 1);
-        QCOMPARE(g_log, (QStringList{"store:General", "show:ChannelIndividual:group0:entry1"}));
+        QCOMPARE(g_log,
+                 (QStringList{"store:General", "update:ChannelIndividual", "show:ChannelIndividual:group0:entry1"}));
 
         frame->OnTreeSelect(kGroupWeather, 1);
         QCOMPARE(frame->TreeView()->SelectedItemId(), NavItem::FirstUsaChannel + 1);
@@ -242,7 +296,7 @@ private slots:
         QCOMPARE(lines, (QStringList{"[FUNC IN]OnMenuRadio", "[FUNC OUT]OnMenuRadio"}));
         QCOMPARE(g_log.value(0), QStringLiteral("[FUNC IN]OnMenuRadio"));
         QCOMPARE(g_log.value(1), QStringLiteral("store:General"));
-        QCOMPARE(g_log.value(2), QStringLiteral("update:AvailableCh"));
+        QCOMPARE(g_log.value(2), QStringLiteral("update:General"));
         QCOMPARE(g_log.last(), QStringLiteral("[FUNC OUT]OnMenuRadio"));
         QCOMPARE(f->ui.messages.size(), 1);
     }
@@ -407,10 +461,30 @@ private slots:
         const QList<QAction*> menus = frame->menuBar()->actions();
         QCOMPARE(ActionTexts(menus), (QStringList{"&File", "&Edit", "&Radio", "&Product Type", "&Help"}));
         QCOMPARE(ActionTexts(menus[0]->menu()->actions()),
-                 (QStringList{"&New", "&Open...", "&Save", "Save &As...", "-", "Open &Backup...", "Compare &With...",
-                              "-", "&Print...", "Print Pre&view", "Export as P&DF...", "P&rint Setup...", "-",
-                              "&Configure", "-", "Recent File", "-", "E&xit"}));
-        QCOMPARE(ActionTexts(menus[1]->menu()->actions()), (QStringList{"&Undo", "&Redo"}));
+                 (QStringList{"&New",
+                              "&Open...",
+                              "&Save",
+                              "Save &As...",
+                              "-",
+                              "Open &Backup...",
+                              "Compare &With...",
+                              "-",
+                              "&Export Channels...",
+                              "&Import Channels...",
+                              "Import Se&ttings From...",
+                              "-",
+                              "&Print...",
+                              "Print Pre&view",
+                              "Export as P&DF...",
+                              "P&rint Setup...",
+                              "-",
+                              "&Configure",
+                              "-",
+                              "Recent File",
+                              "-",
+                              "E&xit"}));
+        QCOMPARE(ActionTexts(menus[1]->menu()->actions()),
+                 (QStringList{"&Undo", "&Redo", "-", "&Change Selected Channels..."}));
         QCOMPARE(
             ActionTexts(menus[2]->menu()->actions()),
             (QStringList{"&Upload", "&Download", "Download to &Several Radios...", "-", "Set Radio &Identity..."}));
@@ -441,6 +515,43 @@ private slots:
         QCOMPARE(frame->Action(57601)->statusTip(), QStringLiteral("Open an existing document"));
         QCOMPARE(frame->Action(57609)->statusTip(), QStringLiteral("Display full pages"));
         QCOMPARE(frame->Action(32850)->statusTip(), QStringLiteral("Configure Velmor"));
+    }
+
+    // One product type holds at a time: the current one carries the check mark and the other none,
+    // also after a switch that the save question cancelled.
+    void productTypeMenuMarksOnlyTheCurrentType()
+    {
+        QAction* sv62a = frame->Action(CommandId::ProductType62A);
+        QAction* sv62b = frame->Action(CommandId::ProductType62B);
+        QVERIFY(sv62a->actionGroup() && sv62a->actionGroup() == sv62b->actionGroup());
+        QVERIFY(sv62a->actionGroup()->isExclusive());
+        QMenu* menu = frame->menuBar()->actions().value(3)->menu();
+        // The group's chosen item gets the check mark that a checked command gets, not the
+        // style's radio dot; the other item nothing, not an empty box.
+        const QStyle& plain = *QApplication::style();
+        using Item = QStyleOptionMenuItem;
+        QCOMPARE(DrawnMenuItem(*menu->style(), Item::Exclusive, true), DrawnMenuItem(plain, Item::NonExclusive, true));
+        QVERIFY(DrawnMenuItem(*menu->style(), Item::Exclusive, true) != DrawnMenuItem(plain, Item::Exclusive, true));
+        QCOMPARE(DrawnMenuItem(*menu->style(), Item::Exclusive, false),
+                 DrawnMenuItem(plain, Item::NotCheckable, false));
+        const auto marks = [menu, sv62a, sv62b] {
+            emit menu->aboutToShow();
+            const QImage picture = menu->grab().toImage();
+            return QList<bool>{HasCheckMark(picture, menu->actionGeometry(sv62a)),
+                               HasCheckMark(picture, menu->actionGeometry(sv62b))};
+        };
+        QCOMPARE(marks(), (QList<bool>{true, false}));
+
+        f->ui.answers = {MessageAnswer::Cancel};
+        sv62b->trigger();
+        QCOMPARE(f->model.ProductType, kProductType62A);
+        QCOMPARE(marks(), (QList<bool>{true, false}));
+
+        f->ui.answers = {MessageAnswer::No};
+        sv62b->trigger();
+        QCOMPARE(f->model.ProductType, kProductType62B);
+        QVERIFY(sv62b->isChecked() && !sv62a->isChecked());
+        QCOMPARE(marks(), (QList<bool>{false, true}));
     }
 
     // The port chosen in the Configuration dialog is the one the next upload opens, and the one

@@ -7,14 +7,19 @@
 #include "NavItems.h"
 #include "PdfText.h"
 #include "ProgramFixture.h"
+#include "dialogs/CPrintSetupDlg.h"
 #include "views/HCommonView.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QRadioButton>
 #include <QtTest>
 
 #include <memory>
@@ -30,12 +35,9 @@ struct PreviewSeen {
     QStringList messages;
 };
 
-// A fixed-pitch character is 0.6 of the report font's height of 70/600 inch.
-constexpr double kReportCharacterWidthPoints = 70 * 0.6 * 72 / 600;
-
 std::string PdfText(const QString& path)
 {
-    return PdfFixedText(path.toStdString(), kReportCharacterWidthPoints);
+    return PdfFixedText(path.toStdString());
 }
 
 }  // namespace
@@ -49,6 +51,7 @@ private slots:
     void previewShowsEveryPageAndNoSaveQuestionWhileOpen();
     void printPaintsTheChosenPagesOnTheChosenPrinter();
     void cancelledPrintDialogPrintsNothing();
+    void printSetupChoosesThePrinterAndPaperOfTheNextReports();
     void exportStoresTheViewsEditsFirst();
     void exportThatCannotWriteSaysSo();
 
@@ -190,6 +193,51 @@ void ReportPrintTest::cancelledPrintDialogPrintsNothing()
     m_program->frame->Action(CommandId::FilePrint)->trigger();
     QCOMPARE(m_offeredPageCounts, QList<int>{5});
     QVERIFY(!QFile::exists(path));
+}
+
+// Print Setup offers the printers and a PDF file. OK puts the choice into the printer of Print,
+// Print Preview and Export as PDF; Cancel changes nothing.
+void ReportPrintTest::printSetupChoosesThePrinterAndPaperOfTheNextReports()
+{
+    ActivateEditingView();
+    QStringList offered;
+    m_program->ui.dialogAnswer = [&offered](QDialog& dialog) {
+        auto& setup = dynamic_cast<CPrintSetupDlg&>(dialog);
+        for (int i = 0; i < setup.PrinterList()->count(); ++i) {
+            offered.append(setup.PrinterList()->itemText(i));
+        }
+        setup.PrinterList()->setCurrentIndex(setup.PrinterList()->findText(CPrintSetupDlg::PdfFileEntry()));
+        setup.PaperList()->setCurrentIndex(setup.PaperList()->findText(QPageSize(QPageSize::Letter).name()));
+        setup.LandscapeButton()->setChecked(true);
+        for (int side = 0; side < 4; ++side) {
+            setup.MarginBox(side)->setValue(20);
+        }
+        return true;
+    };
+    m_program->frame->Action(CommandId::FilePrintSetup)->trigger();
+    QCOMPARE(offered, QPrinterInfo::availablePrinterNames() << CPrintSetupDlg::PdfFileEntry());
+    QPrinter& printer = m_program->frame->Printer();
+    QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat);
+    const QPageLayout chosen = printer.pageLayout();
+    QVERIFY(chosen.pageSize().isEquivalentTo(QPageSize(QPageSize::Letter)));
+    QCOMPARE(chosen.orientation(), QPageLayout::Landscape);
+    QCOMPARE(chosen.margins(QPageLayout::Millimeter), QMarginsF(20, 20, 20, 20));
+
+    const QString path = m_program->PathOf("letter.pdf");
+    printer.setOutputFileName(path);
+    AnswerPrintDialog(true);
+    m_program->frame->Action(CommandId::FilePrint)->trigger();
+    const PdfPageSize sheet = FirstPdfPageSize(path.toStdString());
+    QCOMPARE(std::pair(qRound(sheet.width), qRound(sheet.height)), std::pair(792, 612));  // Letter on its side
+
+    m_program->ui.dialogAnswer = [](QDialog& dialog) {
+        auto& setup = dynamic_cast<CPrintSetupDlg&>(dialog);
+        setup.PaperList()->setCurrentIndex(setup.PaperList()->findText(QPageSize(QPageSize::A5).name()));
+        setup.PortraitButton()->setChecked(true);
+        return false;
+    };
+    m_program->frame->Action(CommandId::FilePrintSetup)->trigger();
+    QVERIFY(printer.pageLayout().isEquivalentTo(chosen));
 }
 
 // An edit still in its view reaches the report, written beside the proposed name's folder.

@@ -1,9 +1,12 @@
 // Velmor.ini at start-up: the clamping rules, the maintenance password and the maintenance mode.
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <map>
+
+#include <sys/stat.h>
 
 #include "CMainFrame.h"
 #include "CTarnApp.h"
@@ -217,6 +220,27 @@ private slots:
         ini.sync();
         QCOMPARE(ini.value("FixPresetChannel/Set1").toInt(), 13);
         qunsetenv("VELMOR_HOME");
+    }
+
+    // A COM port that the file holds already is not written again: the file stays the one it was.
+    void aComPortTheFileHoldsIsNotWrittenAgain()
+    {
+        QTemporaryDir home;
+        const QString path = home.filePath("Velmor.ini");
+        QSettings ini(path, QSettings::IniFormat);
+        ini.setValue("Initialize/COM_PORT", 7);
+        ini.sync();
+        const auto fileNumber = [&path] {
+            struct stat status {};
+            return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+        };
+        const ino_t written = fileNumber();
+
+        WriteComPort(ini, 7);
+        QCOMPARE(fileNumber(), written);
+        WriteComPort(ini, 8);
+        QVERIFY(fileNumber() != written);
+        QCOMPARE(QSettings(path, QSettings::IniFormat).value("Initialize/COM_PORT").toInt(), 8);
     }
 };
 

@@ -3,11 +3,9 @@
 // takes, and where the two find each other.
 #include <QApplication>
 #include <QDir>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
 #include <QSocketNotifier>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -206,32 +204,6 @@ private slots:
         QCOMPARE(NextLine(first), QByteArray("forwards=1"));
     }
 
-    // A line longer than any request (a path, percent-encoded) is not buffered without end: its
-    // connection ends, and later requests are taken as before.
-    void anEndlessLineEndsItsConnection()
-    {
-        QWidget window;
-        SingleInstance instance(key);
-        QCOMPARE(instance.Claim(), SingleInstance::Outcome::First);
-        QVERIFY(instance.Listen(&window));
-        QStringList handed;
-        connect(&instance, &SingleInstance::FileHandedOver, this, [&handed](const QString& path) { handed << path; });
-        const QString socketPath =
-            QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)).filePath(key);
-
-        QLocalSocket endless;
-        endless.connectToServer(socketPath);
-        QVERIFY(endless.waitForConnected(5000));
-        endless.write("open " + QByteArray(1024 * 1024, 'a'));
-        QTRY_COMPARE_WITH_TIMEOUT(endless.state(), QLocalSocket::UnconnectedState, 10000);
-
-        QLocalSocket next;
-        next.connectToServer(socketPath);
-        QVERIFY(next.waitForConnected(5000));
-        next.write("open %2Ftmp%2Fc.vlm\n");
-        QTRY_COMPARE(handed, QStringList{"/tmp/c.vlm"});
-    }
-
     // Without XDG_RUNTIME_DIR the folder runtime-USER in the temporary folder is used only while
     // it is the user's and closed to others; else every copy runs, and says why.
     void anOpenFallbackFolderLeavesTheProgramUnguarded()
@@ -296,6 +268,18 @@ private slots:
         QVERIFY(QFileInfo::exists(runtime.filePath(key + ".lock")));
         QVERIFY(QFileInfo::exists(runtime.filePath(key)));
         instance.StopListening();
+    }
+
+    // However the first copy ends, even killed, the place is free at once: no lock is left behind.
+    void aKilledFirstCopyLeavesThePlaceFree()
+    {
+        QProcess first;
+        Start(first, "first");
+        QCOMPARE(NextLine(first), QByteArray("ready"));
+        first.kill();
+        QVERIFY(first.waitForFinished(30000));
+
+        QCOMPARE(RunSecondCopy(), QByteArray("first"));
     }
 
     void theFirstCopysEndFreesThePlace()

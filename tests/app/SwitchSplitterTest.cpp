@@ -75,6 +75,21 @@ private slots:
         QCOMPARE(first->stores, 1);
         QCOMPARE(second->stores, 0);
     }
+
+    // A view added hidden waits for ShowView, unless its pane shows none yet.
+    void aViewAddedHiddenWaitsUntilShown()
+    {
+        HSwitchSplitter splitter(2);
+        QPointer<CountingView> first;
+        QPointer<CountingView> later;
+        const int firstNumber = splitter.AddView(0, 1, Factory(first), false);
+        QCOMPARE(splitter.ShownViewInPaneOf(firstNumber), firstNumber);
+        const int laterNumber = splitter.AddView(0, 1, Factory(later), false);
+        QCOMPARE(splitter.ShownViewInPaneOf(firstNumber), firstNumber);
+        QCOMPARE(splitter.GetView(laterNumber), later.data());
+        splitter.ShowView(laterNumber);
+        QCOMPARE(splitter.ShownViewInPaneOf(firstNumber), laterNumber);
+    }
 };
 
 QTEST_MAIN(SwitchSplitterTest)

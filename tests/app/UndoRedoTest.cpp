@@ -8,6 +8,7 @@
 #include "HValueEdit.h"
 #include "NavItems.h"
 #include "ProgramFixture.h"
+#include "views/ControlIds.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,23 +35,30 @@ struct EditCase {
 };
 
 const EditCase kEdits[] = {
-    {"channel enable", kUsaChannel06, ViewKind::ChannelIndividual, 5660, "", "CH Enable of USA 06"},
-    {"channel power", kUsaChannel06, ViewKind::ChannelIndividual, 5674, "Low", "TX Power of USA 06"},
-    {"channel duplex", kUsaChannel06, ViewKind::ChannelIndividual, 5661, "", "Duplex of USA 06"},
-    {"channel scan memory", kUsaChannel06, ViewKind::ChannelIndividual, 5662, "", "Scan Memory of USA 06"},
-    {"EXP number", kExp1, ViewKind::ChannelIndividual, 5670, "12a", "CH Display of EXP1"},
-    {"EXP TX frequency", kExp1, ViewKind::ChannelIndividual, 5672, "157.4371", "TX Frequency of EXP1"},
-    {"EXP RX frequency", kExp1, ViewKind::ChannelIndividual, 5673, "161.5", "RX Frequency of EXP1"},
-    {"group enable", NavItem::AvailableChGroupSetup, ViewKind::AvailableCh, 5555, "",
+    {"channel enable", kUsaChannel06, ViewKind::ChannelIndividual, ControlId::ChannelEnable, "", "CH Enable of USA 06"},
+    {"channel power", kUsaChannel06, ViewKind::ChannelIndividual, ControlId::TxPower, "Low", "TX Power of USA 06"},
+    {"channel duplex", kUsaChannel06, ViewKind::ChannelIndividual, ControlId::Duplex, "", "Duplex of USA 06"},
+    {"channel scan memory", kUsaChannel06, ViewKind::ChannelIndividual, ControlId::ScanMemory, "",
+     "Scan Memory of USA 06"},
+    {"EXP number", kExp1, ViewKind::ChannelIndividual, ControlId::ChannelDisplay, "12a", "CH Display of EXP1"},
+    {"EXP TX frequency", kExp1, ViewKind::ChannelIndividual, ControlId::TxFrequency, "157.4371",
+     "TX Frequency of EXP1"},
+    {"EXP RX frequency", kExp1, ViewKind::ChannelIndividual, ControlId::RxFrequency, "161.5", "RX Frequency of EXP1"},
+    {"group enable", NavItem::AvailableChGroupSetup, ViewKind::AvailableCh, ControlId::FirstGroupEnable + 1, "",
      "INTL of Available CH Group Setup"},
-    {"TX TOT", NavItem::AvailableChGroupSetup, ViewKind::AvailableCh, 5576, "OFF", "TX TOT of INTL"},
-    {"priority channel", NavItem::AvailableChGroupSetup, ViewKind::AvailableCh, 5579, "OFF", "Priority CH of USA"},
-    {"status icon", NavItem::AvailableChGroupSetup, ViewKind::AvailableCh, 5585, "OFF", "Status Icon of EXP CH"},
-    {"scan resume time", NavItem::CommonSetup, ViewKind::Common, 5590, "3  secs", "SCAN Resume Time"},
-    {"ATIS group", NavItem::AtisSetup, ViewKind::ATIS, 5598, "", "INTL of Usable ATIS CH Group"},
-    {"ATIS code", NavItem::AtisSetup, ViewKind::ATIS, 5601, "12345", "ATIS Code"},
-    {"weather enable", NavItem::Weather, ViewKind::WXChannel, 5633, "", "Enable of WX04"},
-    {"weather scan", NavItem::Weather, ViewKind::WXChannel, 5643, "", "Scan of WX04"},
+    {"TX TOT", NavItem::AvailableChGroupSetup, ViewKind::AvailableCh, ControlId::FirstTxTot + 1, "OFF",
+     "TX TOT of INTL"},
+    {"priority channel", NavItem::AvailableChGroupSetup, ViewKind::AvailableCh, ControlId::FirstPriorityChannel, "OFF",
+     "Priority CH of USA"},
+    {"status icon", NavItem::AvailableChGroupSetup, ViewKind::AvailableCh, ControlId::LastStatusIcon, "OFF",
+     "Status Icon of EXP CH"},
+    {"scan resume time", NavItem::CommonSetup, ViewKind::Common, ControlId::ScanResumeTime, "3  secs",
+     "SCAN Resume Time"},
+    {"ATIS group", NavItem::AtisSetup, ViewKind::ATIS, ControlId::FirstAtisGroup + 1, "",
+     "INTL of Usable ATIS CH Group"},
+    {"ATIS code", NavItem::AtisSetup, ViewKind::ATIS, ControlId::AtisCode, "12345", "ATIS Code"},
+    {"weather enable", NavItem::Weather, ViewKind::WXChannel, ControlId::FirstWeatherEnable + 3, "", "Enable of WX04"},
+    {"weather scan", NavItem::Weather, ViewKind::WXChannel, ControlId::FirstWeatherScan + 3, "", "Scan of WX04"},
 };
 
 // What a control shows: a box's check, a list's entry, an edit box's text.
@@ -219,7 +227,7 @@ void UndoRedoTest::stepsAreTakenBackAndDoneAgainInOrderByKeyboard()
     }
     QVERIFY(!Undo()->isEnabled());
     QVERIFY(Frame().TreeView()->FindItem(NavItem::Intl));
-    auto* power = qobject_cast<QComboBox*>(Control(ViewKind::ChannelIndividual, 5674));
+    auto* power = qobject_cast<QComboBox*>(Control(ViewKind::ChannelIndividual, ControlId::TxPower));
     QCOMPARE(power->currentText(), QStringLiteral("Normal"));
 
     const QKeyCombination forward[] = {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y};
@@ -237,25 +245,26 @@ void UndoRedoTest::stepsAreTakenBackAndDoneAgainInOrderByKeyboard()
 void UndoRedoTest::editsThatChangeNothingAddNoStep()
 {
     // The same value chosen again, the same text committed again.
-    QVERIFY(MakeEdit({"same time", NavItem::CommonSetup, ViewKind::Common, 5590, "1  secs", ""}));
-    QVERIFY(MakeEdit({"same code", NavItem::AtisSetup, ViewKind::ATIS, 5601, "0", ""}));
-    QVERIFY(MakeEdit({"same frequency", kExp1, ViewKind::ChannelIndividual, 5672, "156", ""}));
+    QVERIFY(MakeEdit({"same time", NavItem::CommonSetup, ViewKind::Common, ControlId::ScanResumeTime, "1  secs", ""}));
+    QVERIFY(MakeEdit({"same code", NavItem::AtisSetup, ViewKind::ATIS, ControlId::AtisCode, "0", ""}));
+    QVERIFY(MakeEdit({"same frequency", kExp1, ViewKind::ChannelIndividual, ControlId::TxFrequency, "156", ""}));
     m_program->ClickItem(NavItem::General);
     ExpectNoStep();
 
     // The only enabled EXP channel cannot be switched off.
-    QVERIFY(MakeEdit({"EXP enable", kExp1, ViewKind::ChannelIndividual, 5660, "", ""}));
+    QVERIFY(MakeEdit({"EXP enable", kExp1, ViewKind::ChannelIndividual, ControlId::ChannelEnable, "", ""}));
     QVERIFY(OnlyIllegalAction(m_program->ui));
     ExpectNoStep();
 
     // Nor can the last of the three marine groups.
     m_program->ui.messages.clear();
-    for (int box : {5554, 5555}) {
+    for (int box : {ControlId::FirstGroupEnable, ControlId::FirstGroupEnable + 1}) {
         QVERIFY(MakeEdit({"group", NavItem::AvailableChGroupSetup, ViewKind::AvailableCh, box, "", ""}));
     }
     const RadioImage twoGroupsOff = Model().EncodedImage();
     QCOMPARE(Frame().EditHistory().UndoCount(), std::size_t(2));
-    QVERIFY(MakeEdit({"last group", NavItem::AvailableChGroupSetup, ViewKind::AvailableCh, 5556, "", ""}));
+    QVERIFY(MakeEdit({"last group", NavItem::AvailableChGroupSetup, ViewKind::AvailableCh,
+                      ControlId::FirstGroupEnable + 2, "", ""}));
     QVERIFY(OnlyIllegalAction(m_program->ui));
     QCOMPARE(Frame().EditHistory().UndoCount(), std::size_t(2));
     QVERIFY(Model().EncodedImage() == twoGroupsOff);
@@ -268,7 +277,7 @@ void UndoRedoTest::editsOfOneControlInARowAreOneStep()
 {
     const RadioImage start = Model().EncodedImage();
     m_program->ClickItem(NavItem::CommonSetup);
-    auto* list = qobject_cast<QComboBox*>(Control(ViewKind::Common, 5590));
+    auto* list = qobject_cast<QComboBox*>(Control(ViewKind::Common, ControlId::ScanResumeTime));
     list->setFocus();
     for (int i = 0; i < 2; ++i) {
         QTest::keyClick(list, Qt::Key_Down);
@@ -284,7 +293,7 @@ void UndoRedoTest::editsOfOneControlInARowAreOneStep()
     QVERIFY(Model().EncodedImage() == threeSecs);
     QCOMPARE(Frame().EditHistory().UndoCount(), std::size_t(1));
 
-    QVERIFY(MakeEdit({"time again", NavItem::CommonSetup, ViewKind::Common, 5590, "OFF", ""}));
+    QVERIFY(MakeEdit({"time again", NavItem::CommonSetup, ViewKind::Common, ControlId::ScanResumeTime, "OFF", ""}));
     QCOMPARE(Frame().EditHistory().UndoCount(), std::size_t(2));
     Undo()->trigger();
     QVERIFY(Model().Image() == threeSecs);
@@ -327,7 +336,7 @@ void UndoRedoTest::anEditNotYetStoredIsTheOneTakenBack()
     QVERIFY(MakeEdit(kEdits[0]));
     const RadioImage before = Model().EncodedImage();
     m_program->ClickItem(NavItem::CommonSetup);
-    auto* list = qobject_cast<QComboBox*>(Control(ViewKind::Common, 5590));
+    auto* list = qobject_cast<QComboBox*>(Control(ViewKind::Common, ControlId::ScanResumeTime));
     ChooseByKeys(list, QStringLiteral("OFF"));
     QCOMPARE(Undo()->text(), QStringLiteral("&Undo SCAN Resume Time"));
 
@@ -417,7 +426,7 @@ void UndoRedoTest::undoAfterSaveStillWorks()
     QVERIFY(Undo()->isEnabled());
     Undo()->trigger();
     QVERIFY(Model().Image() == before);
-    auto* code = qobject_cast<QLineEdit*>(Control(ViewKind::ATIS, 5601));
+    auto* code = qobject_cast<QLineEdit*>(Control(ViewKind::ATIS, ControlId::AtisCode));
     QCOMPARE(code->text(), QStringLiteral("0000000000"));
     QCOMPARE(DocumentFixture::ReadFile(path), saved);
     Redo()->trigger();

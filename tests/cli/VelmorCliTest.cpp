@@ -365,9 +365,6 @@ TEST_F(VelmorCliTest, ReportPrintsThePagesOfTheSettingsFile)
     }
 }
 
-// A fixed-pitch character is 0.6 of the report font's height of 70/600 inch.
-constexpr double kReportCharacterWidthPoints = 70 * 0.6 * 72 / 600;
-
 // The PDF holds the text pages line for line, one sheet each.
 TEST_F(VelmorCliTest, ReportWritesTheSamePagesAsAPdfFile)
 {
@@ -381,7 +378,7 @@ TEST_F(VelmorCliTest, ReportWritesTheSamePagesAsAPdfFile)
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(PdfPageCount(pdf.string()), 5);
-    EXPECT_EQ(TextPagesOnPaper(PdfFixedText(pdf.string(), kReportCharacterWidthPoints)), TextPagesOnPaper(text.out));
+    EXPECT_EQ(TextPagesOnPaper(PdfFixedText(pdf.string())), TextPagesOnPaper(text.out));
     EXPECT_EQ(std::distance(fs::directory_iterator(m_directory.Path()), fs::directory_iterator()), 2);
 }
 

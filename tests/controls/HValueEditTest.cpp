@@ -1,4 +1,5 @@
 #include "HValueEdit.h"
+#include "ChannelDescriptors.h"
 #include "CharacterFilter.h"
 #include "HCommitEdit.h"
 #include "HFreqEdit.h"
@@ -33,8 +34,8 @@ HEditFormat FrequencyFormat()
     HEditFormat format;
     format.kind = HEditFormat::Real;
     format.maxLength = 8;
-    format.minimum = 155'000'000;
-    format.maximum = 163'575'000;
+    format.minimum = kMinFrequencyHz;
+    format.maximum = kMaxFrequencyHz;
     format.displayFormat = QStringLiteral("%7.3f");
     format.filter = CharFilter::DigitsPoint;
     format.adjustConstant = 1'000'000;
@@ -245,8 +246,8 @@ void HValueEditTest::frequencyIsLoweredToRasterAndClamped_data()
     QTest::newRow("below next step") << "156.81" << 156'800'000.0 << "156.800";
     QTest::newRow("fine digits") << "157.4371" << 157'425'000.0 << "157.425";
     QTest::newRow("just under a step") << "159.99999" << 159'975'000.0 << "159.975";
-    QTest::newRow("above range") << "170" << 163'575'000.0 << "163.575";
-    QTest::newRow("below range") << "1" << 155'000'000.0 << "155.000";
+    QTest::newRow("above range") << "170" << double(kMaxFrequencyHz) << "163.575";
+    QTest::newRow("below range") << "1" << double(kMinFrequencyHz) << "155.000";
     QTest::newRow("letters refused") << "1x5x8.0" << 158'000'000.0 << "158.000";
     QTest::newRow("decimal comma") << "156,8" << 156'800'000.0 << "156.800";
     QTest::newRow("decimal comma, fine digits") << "157,4371" << 157'425'000.0 << "157.425";

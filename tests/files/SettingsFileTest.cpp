@@ -167,6 +167,14 @@ FileWriteCalls CloseFails()
     return calls;
 }
 
+// The complete file cannot take the target's name, as on a share that went away at the last moment.
+FileWriteCalls RenameFails()
+{
+    FileWriteCalls calls;
+    calls.rename = [](const char*, const char*) { return FailWith(EIO); };
+    return calls;
+}
+
 // A folder that takes no new file.
 FileWriteCalls NoTemporaryFile()
 {
@@ -182,17 +190,19 @@ TEST_F(SettingsFileTest, AWriteThatFailsPartWayKeepsTheOldFileByteForByte)
     const struct {
         const char* name;
         FileWriteCalls calls;
+        ImageFileStatus status;
         int error;
     } cases[] = {
-        {"disk full after 4096 bytes", DiskFullAfter4096Bytes(), ENOSPC},
-        {"flush to the disk fails", FsyncFails(), ENOSPC},
-        {"close fails", CloseFails(), EIO},
+        {"disk full after 4096 bytes", DiskFullAfter4096Bytes(), ImageFileStatus::CannotWrite, ENOSPC},
+        {"flush to the disk fails", FsyncFails(), ImageFileStatus::CannotWrite, ENOSPC},
+        {"close fails", CloseFails(), ImageFileStatus::CannotWrite, EIO},
+        {"rename fails", RenameFails(), ImageFileStatus::CannotReplace, EIO},
     };
     const std::string path = WriteBytes("radio.vlm", kRadioImageSize, 'o');
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const ImageFileResult result = WriteImageFile(path, Pattern(), c.calls);
-        EXPECT_EQ(result.status, ImageFileStatus::CannotWrite);
+        EXPECT_EQ(result.status, c.status);
         EXPECT_EQ(result.systemError, c.error);
         EXPECT_EQ(Contents(path), std::string(kRadioImageSize, 'o'));
         EXPECT_EQ(EntriesInFolder(), 1u);  // no temporary file left behind

@@ -1,5 +1,6 @@
 // The report drawn on paper through Qt's PDF output: every line of the fullest page falls inside
-// the printable area of A4 and of Letter, and reads back as it was written.
+// the printable area of A4 and of Letter and reads back as it was written, and each line is the
+// font's character cell high.
 
 #include "ReportPdf.h"
 #include "HAvailableChannelParams.h"
@@ -9,28 +10,15 @@
 #include "PdfText.h"
 #include "SettingsReport.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QImage>
 #include <QPageLayout>
-#include <QPainter>
 #include <QRectF>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// The report's character width in points, as the report measures it on the PDF device.
-double CharacterWidthPoints(const std::vector<ReportPage>& pages)
-{
-    HSettingsReport report(pages);
-    QImage scratch(1, 1, QImage::Format_RGB32);
-    scratch.setDotsPerMeterX(qRound(HSettingsReport::kUnitsPerInch / 0.0254));
-    scratch.setDotsPerMeterY(qRound(HSettingsReport::kUnitsPerInch / 0.0254));
-    QPainter painter(&scratch);
-    report.PlanPages(painter);
-    return report.CharacterWidth() * 72.0 / HSettingsReport::kUnitsPerInch;
-}
 
 // All five groups on and all 82 USA channels enabled: the USA section fills a page of 64 lines.
 std::vector<ReportPage> FullestReport()
@@ -54,8 +42,6 @@ TEST(ReportPdfTest, EveryLineFitsThePrintableAreaOfTheSheet)
 {
     const std::vector<ReportPage> pages = FullestReport();
     ASSERT_EQ(pages[1].size(), 68u);  // four heads and 64 channels
-    const double characterWidth = CharacterWidthPoints(pages);
-    EXPECT_NEAR(characterWidth, 5.04, 0.01);  // a font 70/600 inch high
     QTemporaryDir folder;
     const PaperCase cases[] = {
         {"A4", QPageSize::A4, 10},
@@ -73,8 +59,31 @@ TEST(ReportPdfTest, EveryLineFitsThePrintableAreaOfTheSheet)
         EXPECT_EQ(PdfPageCount(path), static_cast<int>(pages.size()));
         const QRectF printable = layout.paintRect(QPageLayout::Point);
         const PdfArea area{printable.x(), printable.y(), printable.width(), printable.height()};
-        EXPECT_EQ(TextPagesOnPaper(PdfFixedText(path, characterWidth, area)), TextPagesOnPaper(ReportText(pages)));
+        EXPECT_EQ(TextPagesOnPaper(PdfFixedText(path, area)), TextPagesOnPaper(ReportText(pages)));
     }
+}
+
+// A line of the report is the font's character cell, 70 units of 1/600 inch high: so are the
+// boxes of the words and the distance from one line to the next, and a character is as wide as
+// the font's design makes it beside that cell.
+TEST(ReportPdfTest, TheFontsCharacterCellIs70UnitsHigh)
+{
+    QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("report.pdf")).toStdString();
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                         QPageLayout::Millimeter);
+    ASSERT_TRUE(WriteReportPdf(path, FullestReport(), a4).Ok());
+    const PdfTextMeasures measured = MeasurePdfText(path);
+
+    constexpr double kUnit = 72.0 / HSettingsReport::kUnitsPerInch;  // in points
+    constexpr double kCell = HSettingsReport::kCellHeight * kUnit;   // 8.4 points
+    QFont design = HSettingsReport::ReportFont();
+    design.setPixelSize(1000);
+    const QFontMetricsF designMetrics(design);
+    const double widthPerCell = designMetrics.averageCharWidth() / (designMetrics.ascent() + designMetrics.descent());
+    EXPECT_NEAR(measured.cellHeight, kCell, 0.5 * kUnit);
+    EXPECT_NEAR(measured.linePitch, kCell, 0.5 * kUnit);
+    EXPECT_NEAR(measured.characterWidth, kCell * widthPerCell, 0.5 * kUnit);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <unistd.h>
 
@@ -23,6 +26,16 @@ std::string Number(double value)
     std::ostringstream text;
     text << value;
     return text.str();
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty()) {
+        return 0;
+    }
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
 }
 
 std::vector<std::string> Lines(const std::string& page)
@@ -61,19 +74,75 @@ std::string FindProgram(const std::string& name)
     return {};
 }
 
-int PdfPageCount(const std::string& pdfPath)
+namespace {
+
+// What pdfinfo gives after the label, as "Pages:"; empty when it gives no such line.
+std::string PdfInfoField(const std::string& pdfPath, const std::string& label)
 {
     std::istringstream info(OutputOf(FindProgram("pdfinfo"), {pdfPath}));
     for (std::string line; std::getline(info, line);) {
-        if (line.rfind("Pages:", 0) == 0)
-            return std::atoi(line.c_str() + 6);
+        if (line.rfind(label, 0) == 0)
+            return line.substr(label.size());
     }
-    return -1;
+    return {};
 }
 
-std::string PdfFixedText(const std::string& pdfPath, double charWidth, const PdfArea& area)
+}  // namespace
+
+int PdfPageCount(const std::string& pdfPath)
 {
-    std::vector<std::string> arguments{"-fixed", Number(charWidth)};
+    const std::string pages = PdfInfoField(pdfPath, "Pages:");
+    return pages.empty() ? -1 : std::atoi(pages.c_str());
+}
+
+PdfPageSize FirstPdfPageSize(const std::string& pdfPath)
+{
+    std::istringstream size(PdfInfoField(pdfPath, "Page size:"));  // "  612 x 792 pts (letter)"
+    PdfPageSize page;
+    std::string times;
+    size >> page.width >> times >> page.height;
+    return size ? page : PdfPageSize{};
+}
+
+PdfTextMeasures MeasurePdfText(const std::string& pdfPath)
+{
+    const std::string boxes = OutputOf(FindProgram("pdftotext"), {"-bbox", pdfPath, "-"});
+    // <word xMin="56.7" yMin="73.4" xMax="99.2" yMax="81.8">text</word>
+    const std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                          "yMax=\"([0-9.]+)\">([^<]*)</word>");
+    std::vector<double> heights;
+    std::vector<double> widths;
+    std::vector<double> pitches;
+    std::set<double> linesOfPage;
+    std::istringstream in(boxes);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("<page ") != std::string::npos) {
+            linesOfPage.clear();
+        }
+        std::smatch box;
+        if (!std::regex_search(line, box, word)) {
+            continue;
+        }
+        const double top = std::stod(box[2]);
+        heights.push_back(std::stod(box[4]) - top);
+        const std::string text = box[5];
+        if (text.find('&') == std::string::npos) {  // an entity stands for one character
+            widths.push_back((std::stod(box[3]) - std::stod(box[1])) / static_cast<double>(text.size()));
+        }
+        const auto [place, added] = linesOfPage.insert(top);
+        if (added && place != linesOfPage.begin()) {
+            pitches.push_back(top - *std::prev(place));
+        }
+        if (added && std::next(place) != linesOfPage.end()) {
+            pitches.push_back(*std::next(place) - top);
+        }
+    }
+    return {Median(heights), Median(widths), pitches.empty() ? 0 : *std::min_element(pitches.begin(), pitches.end())};
+}
+
+std::string PdfFixedText(const std::string& pdfPath, const PdfArea& area)
+{
+    std::vector<std::string> arguments{"-fixed", Number(MeasurePdfText(pdfPath).characterWidth)};
     if (area.width > 0) {
         arguments.insert(
             arguments.end(),

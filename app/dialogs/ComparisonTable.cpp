@@ -1,0 +1,66 @@
+#include "dialogs/ComparisonTable.h"
+
+#include <QHeaderView>
+
+namespace {
+
+enum Column { kSettingColumn, kFirstColumn, kSecondColumn, kColumnCount };
+
+QTableWidgetItem* ItemOf(const std::string& text)
+{
+    return ReadingItem(QString::fromStdString(text));
+}
+
+}  // namespace
+
+void MakeReadingTable(QTableWidget& table)
+{
+    table.verticalHeader()->hide();
+    table.verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table.setSelectionBehavior(QAbstractItemView::SelectRows);
+    table.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table.setWordWrap(false);
+    table.setTabKeyNavigation(false);
+}
+
+QTableWidgetItem* ReadingItem(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+ComparisonTable::ComparisonTable(const HImageComparison& comparison, const QString& firstHeading,
+                                 const QString& secondHeading, QWidget* parent)
+    : QTableWidget(parent)
+{
+    setColumnCount(kColumnCount);
+    setHorizontalHeaderLabels({QStringLiteral("Setting"), firstHeading, secondHeading});
+    setRowCount(static_cast<int>(comparison.settings.size()));
+    int row = 0;
+    for (const HSettingDifference& difference : comparison.settings) {
+        setItem(row, kSettingColumn, ItemOf(difference.Setting()));
+        setItem(row, kFirstColumn, ItemOf(difference.first));
+        setItem(row, kSecondColumn, ItemOf(difference.second));
+        ++row;
+    }
+    MakeReadingTable(*this);
+    horizontalHeader()->setSectionResizeMode(kSettingColumn, QHeaderView::ResizeToContents);
+    horizontalHeader()->setSectionResizeMode(kFirstColumn, QHeaderView::Stretch);
+    horizontalHeader()->setSectionResizeMode(kSecondColumn, QHeaderView::Stretch);
+    setVisible(!comparison.settings.empty());
+}
+
+QString ComparisonSummary(const HImageComparison& comparison)
+{
+    QStringList lines;
+    if (comparison.settings.empty())
+        lines << QStringLiteral("The two hold the same settings.");
+    else if (comparison.settings.size() == 1)
+        lines << QStringLiteral("1 setting differs.");
+    else
+        lines << QStringLiteral("%1 settings differ.").arg(comparison.settings.size());
+    if (comparison.uncoveredBytes != 0)
+        lines << QString::fromStdString(comparison.UncoveredLine()) + QLatin1Char('.');
+    return lines.join(QLatin1Char('\n'));
+}
