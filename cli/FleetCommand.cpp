@@ -46,18 +46,12 @@ std::string OrDash(const std::string& text)
     return text.empty() ? "-" : text;
 }
 
-std::string OneLine(std::string text)
-{
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    return text;
-}
-
 void WriteTable(std::ostream& out, const std::vector<FleetRadioResult>& results)
 {
     std::vector<std::vector<std::string>> rows{{"PORT", "PRODUCT", "MMSI", "RESULT", "BACKUP"}};
     for (const FleetRadioResult& radio : results) {
         rows.push_back({radio.port, OrDash(ProductModelName(radio.productType)), OrDash(radio.mmsi),
-                        OneLine(radio.message), OrDash(radio.backup)});
+                        OneLineMessage(radio), OrDash(radio.backup)});
     }
     WriteTextTable(out, rows);
 }

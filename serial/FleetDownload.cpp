@@ -4,6 +4,7 @@
 #include "HTarnCommunication.h"
 #include "RadioIdentity.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -42,21 +43,11 @@ private:
     std::string m_mmsi;
 };
 
-std::string JoinedLines(const std::string& text)
-{
-    std::string joined = text;
-    for (char& character : joined) {
-        if (character == '\n')
-            character = ' ';
-    }
-    return joined;
-}
-
 std::string AppendToLog(const FleetSettings& fleet, const FleetRadioResult& radio)
 {
     return FleetLog(fleet.backupFolder)
         .Append({fleet.clock(), radio.port, radio.device, ProductModelName(radio.productType), radio.mmsi,
-                 JoinedLines(radio.message), radio.backup});
+                 OneLineMessage(radio), radio.backup});
 }
 
 FleetRadioResult DownloadOneRadio(std::size_t radio, const FleetPort& port, const RadioImage& document,
@@ -112,6 +103,13 @@ std::vector<FleetRadioResult> RunFleetDownload(const std::vector<FleetPort>& por
     }
     radios.clear();  // waits for every radio
     return results;
+}
+
+std::string OneLineMessage(const FleetRadioResult& result)
+{
+    std::string joined = result.message;
+    std::replace(joined.begin(), joined.end(), '\n', ' ');
+    return joined;
 }
 
 std::string ProductModelName(int productType)

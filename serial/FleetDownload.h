@@ -69,5 +69,9 @@ std::vector<FleetRadioResult> RunFleetDownload(const std::vector<FleetPort>& por
                                                const HModelSettings& settings, const FleetSettings& fleet,
                                                HLineSource& lines, HFleetObserver& observer);
 
+// The radio's result message on one line, its lines joined by spaces, as a table row or a line of
+// the fleet log holds it.
+std::string OneLineMessage(const FleetRadioResult& result);
+
 // The product's name for a product type: "SV62A", "SV62B"; empty for any other type.
 std::string ProductModelName(int productType);

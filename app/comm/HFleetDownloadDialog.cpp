@@ -25,6 +25,7 @@ namespace {
 constexpr int kTextWidth = 520;      // pixels of the wrapped explanations
 constexpr int kListRows = 6;         // ports the list shows without scrolling
 constexpr int kProgressWidth = 160;  // pixels of a radio's progress bar
+constexpr int kRowsLines = 24;       // lines of text the rows show before they scroll
 
 QLabel* WrappedLabel(QWidget* parent)
 {
@@ -134,11 +135,7 @@ void HFleetDownloadDialog::RefreshPorts()
         item->setCheckState(ticked.contains(entry.number) ? Qt::Checked : Qt::Unchecked);
     }
     m_portList->setCurrentRow(0);
-    const HComPortEntry* leftOut = ports.FirstFixableProblem();
-    if (m_offered.empty())
-        m_portProblem->setText(tr("No serial port found: plug in the programming cable"));
-    else
-        m_portProblem->setText(leftOut ? QString::fromStdString(leftOut->ProblemLine()) : QString());
+    m_portProblem->setText(PortProblemsText(ports, !m_offered.empty()));
     UpdateControls();
 }
 
@@ -211,6 +208,15 @@ void HFleetDownloadDialog::ShowRows(const std::vector<FleetPort>& ports)
     }
     m_rowsLayout->setRowStretch(static_cast<int>(m_rows.size()), 1);
     m_rowsArea->show();
+    FitRows();
+}
+
+// The window grows with the rows, so that they do not scroll until there are many.
+void HFleetDownloadDialog::FitRows()
+{
+    const int wanted = m_rowsArea->widget()->sizeHint().height() + 2 * m_rowsArea->frameWidth();
+    m_rowsArea->setMinimumHeight(std::min(wanted, kRowsLines * fontMetrics().lineSpacing()));
+    adjustSize();
 }
 
 // While radios are being written nothing else can be started, chosen or closed.
@@ -241,6 +247,7 @@ void HFleetDownloadDialog::OnFinished(const std::vector<FleetRadioResult>& resul
         lines.append(
             tr("The fleet log %1 could not be written: %2").arg(log, QString::fromStdString(unlogged->logProblem)));
     m_summary->setText(lines.join(QLatin1Char('\n')));
+    FitRows();
     UpdateControls();
     m_start->setFocus();
 }

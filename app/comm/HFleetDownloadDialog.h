@@ -67,6 +67,7 @@ private:
 
     std::vector<FleetPort> TickedPorts(const HPortMap& portMap) const;
     void ShowRows(const std::vector<FleetPort>& ports);
+    void FitRows();
     void UpdateControls();
     void OnFinished(const std::vector<FleetRadioResult>& results);
 

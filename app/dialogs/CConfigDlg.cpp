@@ -53,16 +53,6 @@ private:
     std::function<void()> m_refill;
 };
 
-// Why a port is left out, a command in it on a line of its own, to be read and copied whole.
-QString ProblemText(const HComPortEntry& entry)
-{
-    QStringList lines;
-    for (const std::string& part : entry.ProblemParts()) {
-        lines.append(QString::fromStdString(part));
-    }
-    return lines.join(QLatin1Char('\n'));
-}
-
 }  // namespace
 
 CConfigDlg::CConfigDlg(TarnSettings& settings, HPortMap portMap, const HPortSource& ports, QWidget* parent)
@@ -170,23 +160,8 @@ void CConfigDlg::ShowPortLines()
 {
     const HComPortEntry* selected = m_portList->count() > 0 ? m_ports.Find(m_selectedPort) : nullptr;
     m_deviceLine->setText(selected ? PortDeviceText(*selected) : QString());
-    m_problemLine->setText(PortProblemsText());
+    m_problemLine->setText(PortProblemsText(m_ports, m_portList->count() > 0));
     LayOut();
-}
-
-// With ports offered, the first one left out for a reason the user can put right; with none, that
-// there is none, and why each port was left out.
-QString CConfigDlg::PortProblemsText() const
-{
-    if (m_portList->count() > 0) {
-        const HComPortEntry* leftOut = m_ports.FirstFixableProblem();
-        return leftOut ? ProblemText(*leftOut) : QString();
-    }
-    QStringList lines{tr("No serial port found: plug in the programming cable")};
-    for (const HComPortEntry& entry : m_ports.Entries()) {
-        lines.append(ProblemText(entry));
-    }
-    return lines.join(QLatin1Char('\n'));
 }
 
 // The controls where the template puts them; the backup switch and the two lines about the ports

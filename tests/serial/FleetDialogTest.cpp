@@ -115,6 +115,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->Running(), 30000);
 
         QCOMPARE(dialog->RadioCount(), 3);
+        for (int radio = 0; radio < 3; ++radio) {  // the window grew to show every row whole
+            QLabel* status = dialog->RadioStatus(radio);
+            QCOMPARE(status->visibleRegion().boundingRect(), status->rect());
+        }
         const QStringList backups = FilesInBackups();
         QCOMPARE(backups.size(), 3);  // two radios' and the log
         QCOMPARE(backups.last(), QStringLiteral("fleet-log.csv"));
