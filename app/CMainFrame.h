@@ -87,6 +87,8 @@ public:
     void OnMenuRadio(int commandId);
     // Radio > Set Radio Identity... (32827): the radio's MMSI and SAME codes, read and set on purpose.
     void OnSetRadioIdentity();
+    // Radio > Download to Several Radios... (32828): the document into several radios at once.
+    void OnDownloadToSeveralRadios();
 
     // Undo (57643) and Redo (57644): take the last edit back or do the last one taken back again,
     // and show where it was made.

@@ -126,6 +126,10 @@ void CMainFrame::CreateActions()
     identity->setStatusTip(tr("Read the radio's MMSI and SAME codes, or set them"));
     m_actions[CommandId::RadioSetIdentity] = identity;
     on(CommandId::RadioSetIdentity, [this] { OnSetRadioIdentity(); });
+    auto* fleet = new QAction(tr("Download to &Several Radios..."), this);
+    fleet->setStatusTip(tr("Write the settings into several radios at once, each through its own cable"));
+    m_actions[CommandId::RadioDownloadFleet] = fleet;
+    on(CommandId::RadioDownloadFleet, [this] { OnDownloadToSeveralRadios(); });
     // One product type holds at a time: the current one carries the check mark, the other none.
     auto* productTypes = new QActionGroup(this);
     for (int id : {CommandId::ProductType62A, CommandId::ProductType62B}) {
@@ -191,6 +195,7 @@ void CMainFrame::CreateMenus()
     QMenu* radio = menuBar()->addMenu(QStringLiteral("&Radio"));
     radio->addAction(m_actions.at(CommandId::RadioUpload));
     radio->addAction(m_actions.at(CommandId::RadioDownload));
+    radio->addAction(m_actions.at(CommandId::RadioDownloadFleet));
     radio->addSeparator();
     radio->addAction(m_actions.at(CommandId::RadioSetIdentity));
 

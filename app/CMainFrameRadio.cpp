@@ -1,4 +1,5 @@
-// Upload, Download and Set Radio Identity: the frame's side of a transfer with the radio.
+// Upload, Download, Download to Several Radios and Set Radio Identity: the frame's side of a
+// transfer with the radio.
 #include "CMainFrame.h"
 
 #include <QSettings>
@@ -15,6 +16,7 @@
 #include "TarnSettingsIni.h"
 #include "UiServices.h"
 #include "comm/CommunicationSession.h"
+#include "comm/HFleetDownloadDialog.h"
 #include "dialogs/HRadioIdentityDialog.h"
 
 void CMainFrame::OnMenuRadio(int commandId)
@@ -92,5 +94,18 @@ void CMainFrame::OnSetRadioIdentity()
     RadioBackups backups(LocalPath(m_context.document.BackupDirectory()));
     HRadioIdentityDialog dialog([this] { return TransferLink(); }, m_context.settings.keepBackups ? &backups : nullptr,
                                 m_context.state.maintenanceMode, m_context.ui, this);
+    m_context.ui.RunModalDialog(dialog);
+}
+
+// The settings the radios take are the document's with the visible view's edits stored, as a
+// Download takes them; the document itself is not changed.
+void CMainFrame::OnDownloadToSeveralRadios()
+{
+    ShowItem(NavItem::General);
+    m_context.model.EncodeAllParams();
+    const FleetSettings backups{.backupFolder = LocalPath(m_context.document.BackupDirectory()),
+                                .keepBackups = m_context.settings.keepBackups};
+    HFleetDownloadDialog dialog(
+        m_context.model, [this] { return TransferLink(); }, m_context.ports, backups, this);
     m_context.ui.RunModalDialog(dialog);
 }

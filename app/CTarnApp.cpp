@@ -76,7 +76,7 @@ bool CTarnApp::InitInstance(const QStringList& arguments)
         return false;
     }
     m_recentFiles->SetPermission(false);
-    RememberedPortType() = 0;
+    ForgetRememberedPortType();
     ReadSettings();
 
     if (maintenanceCommandLine) {

@@ -25,6 +25,7 @@ inline constexpr int AppExit = 57665;
 inline constexpr int RadioUpload = 32825;
 inline constexpr int RadioDownload = 32826;
 inline constexpr int RadioSetIdentity = 32827;
+inline constexpr int RadioDownloadFleet = 32828;
 inline constexpr int ToolbarUpload = 32832;
 inline constexpr int ToolbarDownload = 32833;
 inline constexpr int ProductType62A = 32852;

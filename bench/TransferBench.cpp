@@ -4,6 +4,7 @@
 // ratio, and the CPU time the program used as a share of the wall time.
 
 #include "BlockFrame.h"
+#include "CpuTime.h"
 #include "DefaultImages.h"
 #include "HTarnCommunication.h"
 #include "ImageModel.h"
@@ -14,7 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <stdlib.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -37,14 +37,6 @@ struct Figures {
     double cpuSeconds = 0;
     int result = 1;
 };
-
-double CpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 // Reading the image from a radio in clone mode: the Send probe and 104 ACKs go out and come back
 // as echo, the 104 frames come in.

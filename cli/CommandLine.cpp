@@ -11,8 +11,18 @@ std::string ParsedArgs::Value(std::string_view option) const
     return found == options.end() ? std::string() : found->second;
 }
 
+std::vector<std::string> ParsedArgs::Values(std::string_view option) const
+{
+    std::vector<std::string> values;
+    const auto [first, end] = options.equal_range(option);
+    for (auto given = first; given != end; ++given)
+        values.push_back(given->second);
+    return values;
+}
+
 ParsedArgs ParseArgs(std::span<const std::string> args, std::initializer_list<std::string_view> valueOptions,
-                     std::initializer_list<std::string_view> flagOptions)
+                     std::initializer_list<std::string_view> flagOptions,
+                     std::initializer_list<std::string_view> repeatableOptions)
 {
     const auto named = [](std::initializer_list<std::string_view> options, const std::string& word) {
         return std::find(options.begin(), options.end(), word) != options.end();
@@ -29,7 +39,7 @@ ParsedArgs ParseArgs(std::span<const std::string> args, std::initializer_list<st
             parsed.error = "unknown option '" + word + "'";
         } else if (!named(flagOptions, word) && i + 1 == args.size()) {
             parsed.error = "option '" + word + "' needs a value";
-        } else if (parsed.Has(word)) {
+        } else if (parsed.Has(word) && !named(repeatableOptions, word)) {
             parsed.error = "option '" + word + "' is given twice";
         } else {
             parsed.options.emplace(word, named(flagOptions, word) ? std::string() : args[++i]);

@@ -15,8 +15,10 @@
             "upload --port P [--baud N] [--backup-dir DIR | --no-backup] -o FILE",                                     \
             "Reads the radio's image into FILE, and keeps a backup of it.")                                            \
     COMMAND("download", RunDownloadCommand, kExitFailure,                                                              \
-            "download --port P [--baud N] [--product 62A|62B] [--backup-dir DIR | --no-backup] FILE",                  \
-            "Writes the settings of FILE into the radio, after a backup of the radio's settings.")                     \
+            "download --port P [--port P ...] [--baud N] [--product 62A|62B] [--backup-dir DIR | --no-backup] "        \
+            "[--json] FILE",                                                                                           \
+            "Writes the settings of FILE into the radio, after a backup of the radio's settings; with several --port " \
+            "into each of those radios at once.")                                                                      \
     COMMAND("identity", RunIdentityCommand, kExitFailure,                                                              \
             "identity --port P [--baud N] [--mmsi N] [--same C1,...,C6] [--replace] "                                  \
             "[--backup-dir DIR | --no-backup] [--json]",                                                               \

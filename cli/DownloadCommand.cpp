@@ -1,9 +1,11 @@
-// velmor-cli download --port P [--baud N] [--product 62A|62B] [--backup-dir DIR | --no-backup]
-// FILE: writes the settings of a settings file into the radio, keeping a backup of the radio's
-// settings from before. The radio keeps its own identity (MMSI, DSC count, SAME codes).
+// velmor-cli download --port P [--port P ...] [--baud N] [--product 62A|62B]
+// [--backup-dir DIR | --no-backup] [--json] FILE: writes the settings of a settings file into the
+// radio, keeping a backup of the radio's settings from before. The radio keeps its own identity
+// (MMSI, DSC count, SAME codes). Several --port (or --json) write a fleet of radios at once.
 
 #include "CliCommand.h"
 #include "CommandLine.h"
+#include "FleetCommand.h"
 #include "ImageFileMessages.h"
 #include "ImageMap.h"
 #include "ImageModel.h"
@@ -14,9 +16,61 @@
 
 #include <ostream>
 
+namespace {
+
+// The settings file as the program has it once opened: decoded, then the objects brought back
+// into the image before the transfer. kExitSuccess with the model loaded, else the exit code after
+// telling the user why not.
+int LoadDocument(const CliContext& context, const std::string& path, std::optional<int> productType, HImageModel& model)
+{
+    RadioImage document{};
+    if (const ImageFileResult read = ReadWholeImageFile(path, document); !read.Ok()) {
+        context.err << "velmor-cli download: " << ImageFileMessage(read, path) << '\n';
+        return kExitFailure;
+    }
+    productType = ProductTypeOfFile(document, productType, path, "download", context.err);
+    if (!productType)
+        return kExitUsage;
+    static_cast<HModelSettings&>(model) = ReadTarnSettings(context.ini).ModelSettings(*productType);
+    model.Image() = document;
+    model.DecodeAllParams();
+    model.EncodeAllParams();
+    return kExitSuccess;
+}
+
+int DownloadOneRadio(const CliContext& context, const RadioLine& line, std::unique_ptr<RadioBackups> backups,
+                     HImageModel& model)
+{
+    RadioImage workImage{};
+    HCommRequest request;
+    PrepareRadioRequest(request, kCommEventDownload, line, workImage, model.Image());
+    const int result = RunRadioTransfer(context, request, model, backups.get());
+    (result == 0 ? context.out : context.err) << request.m_strMessage << '\n';
+    if (const std::optional<std::string> kept = result == 0 ? KeptMmsi(model.Image(), workImage) : std::nullopt)
+        context.out << "The radio kept its own MMSI " << *kept << "; the file's MMSI "
+                    << RadioIdentityOf(model.Image()).mmsi << " was not written.\n";
+    ReportBackups(context, backups.get(), request, result);
+    return result == 0 ? kExitSuccess : kExitFailure;
+}
+
+int DownloadFleet(const CliContext& context, const ParsedArgs& args, std::optional<int> productType)
+{
+    const std::optional<std::vector<FleetPort>> ports = TakeFleetPorts(args, context);
+    const std::optional<std::uint32_t> baudRate = ports ? TakeBaudOption(args, "download", context) : std::nullopt;
+    if (!baudRate || !BackupOptionsAgree(args, "download", context.err))
+        return kExitUsage;
+    HImageModel model;
+    if (const int loaded = LoadDocument(context, args.positionals.front(), productType, model); loaded != kExitSuccess)
+        return loaded;
+    return RunFleetDownloadCommand(context, args, *ports, *baudRate, model);
+}
+
+}  // namespace
+
 int RunDownloadCommand(const CliContext& context)
 {
-    const ParsedArgs args = ParseArgs(context.args, {"--port", "--baud", "--product", "--backup-dir"}, {"--no-backup"});
+    const ParsedArgs args = ParseArgs(context.args, {"--port", "--baud", "--product", "--backup-dir"},
+                                      {"--no-backup", "--json"}, {"--port"});
     if (!args.error.empty()) {
         context.err << "velmor-cli download: " << args.error << '\n';
         return kExitUsage;
@@ -28,35 +82,14 @@ int RunDownloadCommand(const CliContext& context)
     std::optional<int> productType;
     if (!TakeProductOption(args, "download", context.err, productType))
         return kExitUsage;
-    RadioImage workImage{};
+    if (args.Values("--port").size() > 1 || args.Has("--json"))
+        return DownloadFleet(context, args, productType);
     const std::optional<RadioLine> line = TakeLineOptions(args, "download", context);
     std::unique_ptr<RadioBackups> backups;
     if (!line || !TakeBackupOptions(args, "download", context.err, backups))
         return kExitUsage;
-    RadioImage document{};
-    const std::string& path = args.positionals.front();
-    if (const ImageFileResult read = ReadWholeImageFile(path, document); !read.Ok()) {
-        context.err << "velmor-cli download: " << ImageFileMessage(read, path) << '\n';
-        return kExitFailure;
-    }
-    productType = ProductTypeOfFile(document, productType, path, "download", context.err);
-    if (!productType)
-        return kExitUsage;
-
-    // As the program does with an opened file: decode it, then bring the objects back into the
-    // image before the transfer.
     HImageModel model;
-    static_cast<HModelSettings&>(model) = ReadTarnSettings(context.ini).ModelSettings(*productType);
-    model.Image() = document;
-    model.DecodeAllParams();
-    model.EncodeAllParams();
-    HCommRequest request;
-    PrepareRadioRequest(request, kCommEventDownload, *line, workImage, model.Image());
-    const int result = RunRadioTransfer(context, request, model, backups.get());
-    (result == 0 ? context.out : context.err) << request.m_strMessage << '\n';
-    if (const std::optional<std::string> kept = result == 0 ? KeptMmsi(model.Image(), workImage) : std::nullopt)
-        context.out << "The radio kept its own MMSI " << *kept << "; the file's MMSI "
-                    << RadioIdentityOf(model.Image()).mmsi << " was not written.\n";
-    ReportBackups(context, backups.get(), request, result);
-    return result == 0 ? kExitSuccess : kExitFailure;
+    if (const int loaded = LoadDocument(context, args.positionals.front(), productType, model); loaded != kExitSuccess)
+        return loaded;
+    return DownloadOneRadio(context, *line, std::move(backups), model);
 }

@@ -120,6 +120,12 @@ void JsonWriter::Number(long long value)
     m_out << value;
 }
 
+void JsonWriter::Boolean(bool value)
+{
+    BeforeValue();
+    m_out << (value ? "true" : "false");
+}
+
 void JsonWriter::Field(std::string_view key, std::string_view value)
 {
     Key(key);
@@ -130,6 +136,12 @@ void JsonWriter::Field(std::string_view key, long long value)
 {
     Key(key);
     Number(value);
+}
+
+void JsonWriter::Field(std::string_view key, bool value)
+{
+    Key(key);
+    Boolean(value);
 }
 
 void JsonWriter::Field(std::string_view key, std::span<const int> values)

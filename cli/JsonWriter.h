@@ -22,12 +22,14 @@ public:
     void Key(std::string_view key);
     void String(std::string_view value);
     void Number(long long value);
+    void Boolean(bool value);
 
     // A key with its value, for the common cases.
     void Field(std::string_view key, std::string_view value);
     void Field(std::string_view key, const char* value) { Field(key, std::string_view(value)); }
     void Field(std::string_view key, long long value);
     void Field(std::string_view key, int value) { Field(key, static_cast<long long>(value)); }
+    void Field(std::string_view key, bool value);
     void Field(std::string_view key, std::span<const int> values);
     void Field(std::string_view key, std::span<const std::string> values);
 

@@ -8,10 +8,8 @@
 #include "HComPortList.h"
 #include "JsonWriter.h"
 #include "TarnSettings.h"
+#include "TextTable.h"
 
-#include <algorithm>
-#include <array>
-#include <iomanip>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -52,26 +50,15 @@ void WriteJson(std::ostream& out, const std::vector<HComPortEntry>& entries)
     json.EndObject();
 }
 
-// Columns as wide as their widest text; the last one runs free.
 void WriteTable(std::ostream& out, const std::vector<HComPortEntry>& entries)
 {
-    using Row = std::array<std::string, 5>;
-    std::vector<Row> rows;
+    std::vector<std::vector<std::string>> rows;
     for (const HComPortEntry& entry : entries) {
         const std::string problem = PortProblemName(entry.refusal.problem);
         rows.push_back(
             {entry.name, entry.devicePath, KindName(entry.kind), problem.empty() ? "-" : problem, entry.description});
     }
-    std::array<std::size_t, 4> widths{};
-    for (const Row& row : rows) {
-        for (std::size_t column = 0; column < widths.size(); ++column)
-            widths[column] = std::max(widths[column], row[column].size());
-    }
-    for (const Row& row : rows) {
-        for (std::size_t column = 0; column < widths.size(); ++column)
-            out << std::left << std::setw(static_cast<int>(widths[column])) << row[column] << "  ";
-        out << row.back() << '\n';
-    }
+    WriteTextTable(out, rows);
 
     bool first = true;
     for (const HComPortEntry& entry : entries) {

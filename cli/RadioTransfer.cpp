@@ -6,7 +6,6 @@
 #include "TarnSettings.h"
 #include "TerminalRestore.h"
 
-#include <algorithm>
 #include <charconv>
 #include <iostream>
 #include <unistd.h>
@@ -52,17 +51,28 @@ std::optional<std::uint32_t> ParseBaudRate(std::string_view text)
     return rate && *rate > 0 ? rate : std::nullopt;
 }
 
-bool TakeBackupOptions(const ParsedArgs& args, std::string_view command, std::ostream& err,
-                       std::unique_ptr<RadioBackups>& backups)
+std::string BackupFolderOf(const ParsedArgs& args)
+{
+    const std::string folder = args.Value("--backup-dir");
+    return folder.empty() ? BackupFolder(ProgramFolder(ExecutableFolder())) : folder;
+}
+
+bool BackupOptionsAgree(const ParsedArgs& args, std::string_view command, std::ostream& err)
 {
     if (args.Has("--no-backup") && args.Has("--backup-dir")) {
         err << "velmor-cli " << command << ": give either --backup-dir or --no-backup\n";
         return false;
     }
-    if (args.Has("--no-backup"))
-        return true;
-    const std::string folder = args.Value("--backup-dir");
-    backups = std::make_unique<RadioBackups>(folder.empty() ? BackupFolder(ProgramFolder(ExecutableFolder())) : folder);
+    return true;
+}
+
+bool TakeBackupOptions(const ParsedArgs& args, std::string_view command, std::ostream& err,
+                       std::unique_ptr<RadioBackups>& backups)
+{
+    if (!BackupOptionsAgree(args, command, err))
+        return false;
+    if (!args.Has("--no-backup"))
+        backups = std::make_unique<RadioBackups>(BackupFolderOf(args));
     return true;
 }
 
@@ -117,10 +127,7 @@ void TransferProgress::Finish()
 
 int TransferProgress::Percent() const
 {
-    if (m_high <= m_low)
-        return 0;
-    const int done = std::clamp(m_position - m_low + 1, 0, m_high - m_low);
-    return done * 100 / (m_high - m_low);
+    return ProgressPercent(m_low, m_high, m_position);
 }
 
 void TransferProgress::Redraw()
@@ -140,13 +147,19 @@ std::optional<RadioLine> TakeLineOptions(const ParsedArgs& args, std::string_vie
         context.err << "velmor-cli " << command << ": --port must be a COM port number (1 to 256) or a device path\n";
         return std::nullopt;
     }
-    const std::optional<std::uint32_t> baudRate = ParseBaudRate(args.Value("--baud"));
-    if (!baudRate) {
-        context.err << "velmor-cli " << command << ": --baud must be a positive number\n";
+    const std::optional<std::uint32_t> baudRate = TakeBaudOption(args, command, context);
+    if (!baudRate)
         return std::nullopt;
-    }
     line->baudRate = *baudRate;
     return line;
+}
+
+std::optional<std::uint32_t> TakeBaudOption(const ParsedArgs& args, std::string_view command, const CliContext& context)
+{
+    const std::optional<std::uint32_t> baudRate = ParseBaudRate(args.Value("--baud"));
+    if (!baudRate)
+        context.err << "velmor-cli " << command << ": --baud must be a positive number\n";
+    return baudRate;
 }
 
 void PrepareRadioRequest(HCommRequest& request, int event, const RadioLine& line, RadioImage& workImage,

@@ -29,6 +29,10 @@ std::optional<RadioLine> ParseRadioPort(std::string_view text, const HPortMap& p
 // The baud rate of --baud; 9600 when the option was not given, nothing for a bad number.
 std::optional<std::uint32_t> ParseBaudRate(std::string_view text);
 
+// The baud rate of --baud (9600 without it); nothing after telling the user that it is wrong.
+std::optional<std::uint32_t> TakeBaudOption(const ParsedArgs& args, std::string_view command,
+                                            const CliContext& context);
+
 // The line that --port and --baud of a radio command name; nothing after telling the user what
 // is wrong with them.
 std::optional<RadioLine> TakeLineOptions(const ParsedArgs& args, std::string_view command, const CliContext& context);
@@ -37,9 +41,14 @@ std::optional<RadioLine> TakeLineOptions(const ParsedArgs& args, std::string_vie
 void PrepareRadioRequest(HCommRequest& request, int event, const RadioLine& line, RadioImage& workImage,
                          RadioImage& documentImage);
 
-// Where a radio command keeps the radio's images: the folder of --backup-dir, else the folder
-// "backups" of the program folder; none with --no-backup. False after telling the user that both
-// were given.
+// The folder of --backup-dir, else the folder "backups" of the program folder.
+std::string BackupFolderOf(const ParsedArgs& args);
+
+// False after telling the user that both --backup-dir and --no-backup were given.
+bool BackupOptionsAgree(const ParsedArgs& args, std::string_view command, std::ostream& err);
+
+// Where a radio command keeps the radio's images: the folder of BackupFolderOf; none with
+// --no-backup. False when the options do not agree.
 bool TakeBackupOptions(const ParsedArgs& args, std::string_view command, std::ostream& err,
                        std::unique_ptr<RadioBackups>& backups);
 

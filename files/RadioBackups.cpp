@@ -18,9 +18,14 @@ ImageFileResult CannotCreate(int systemError)
     return ImageFileResult::Failure(ImageFileStatus::CannotCreate, systemError);
 }
 
-// Made when missing; a folder whose permission bits forbid writing counts as read-only for
-// everyone, as the user who set them meant.
-ImageFileResult PrepareFolder(const std::string& folder)
+std::string Reason(const ImageFileResult& result)
+{
+    return result.systemError != 0 ? std::strerror(result.systemError) : "the file could not be written";
+}
+
+}  // namespace
+
+ImageFileResult PrepareBackupFolder(const std::string& folder)
 {
     std::error_code error;
     fs::create_directories(folder, error);
@@ -36,19 +41,12 @@ ImageFileResult PrepareFolder(const std::string& folder)
     return {};
 }
 
-std::string Reason(const ImageFileResult& result)
-{
-    return result.systemError != 0 ? std::strerror(result.systemError) : "the file could not be written";
-}
-
-}  // namespace
-
 RadioBackups::RadioBackups(std::string folder, Clock clock) : m_folder(std::move(folder)), m_clock(std::move(clock)) {}
 
 const RadioBackups::Outcome& RadioBackups::Keep(const RadioImage& image, int productType, BackupKind kind)
 {
     const std::string path = (fs::path(m_folder) / BackupFileName(m_clock(), productType, kind)).string();
-    Outcome outcome{kind, path, PrepareFolder(m_folder)};
+    Outcome outcome{kind, path, PrepareBackupFolder(m_folder)};
     if (outcome.result.Ok())
         outcome.result = WriteNewImageFile(path, image, outcome.path);
     if (outcome.result.Ok())

@@ -10,6 +10,11 @@
 #include <string>
 #include <vector>
 
+// Makes the backups folder when it is missing. A folder without any write permission bit counts as
+// read-only for everyone, even for a user who could write it anyway, as the user who set the bits
+// meant: CannotCreate with EACCES.
+ImageFileResult PrepareBackupFolder(const std::string& folder);
+
 // The backups of one transfer with the radio: the images that came from the radio, and the
 // document's own image that an upload replaced, each kept as a new settings file in the backups
 // folder (made when missing). A backup never replaces another file, is written read-only so that
@@ -28,9 +33,8 @@ public:
 
     explicit RadioBackups(std::string folder, Clock clock = LocalTimeNow);
 
-    // Keeps the image of a product type (4 SV62A, 5 SV62B) as a backup of the kind. A folder
-    // without any write permission bit takes no backup, even for a user who could write it anyway.
-    // Calls may come from any thread, one at a time.
+    // Keeps the image of a product type (4 SV62A, 5 SV62B) as a backup of the kind, in a folder
+    // that PrepareBackupFolder accepts. Calls may come from any thread, one at a time.
     const Outcome& Keep(const RadioImage& image, int productType, BackupKind kind);
 
     const std::vector<Outcome>& Outcomes() const { return m_outcomes; }

@@ -2,6 +2,7 @@
 
 #include "RadioImage.h"
 
+#include <algorithm>
 #include <string>
 
 // The window message number by which the frame learns an uploaded product type.
@@ -27,3 +28,13 @@ public:
     // kept could not be: the download then stops without writing anything.
     virtual bool RadioImageRead(const RadioImage& image, int productType) = 0;
 };
+
+// How far a transfer has come, 0 to 100, once it reported the position within its range: the
+// position counts the step done, so the last one of the range makes 100.
+inline int ProgressPercent(int low, int high, int position)
+{
+    if (high <= low)
+        return 0;
+    const int done = std::clamp(position - low + 1, 0, high - low);
+    return done * 100 / (high - low);
+}

@@ -1,6 +1,7 @@
 #include "PortType.h"
 
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -19,33 +20,45 @@ std::string DriverOf(dev_t device)
     return error ? std::string() : target.filename().string();
 }
 
-}  // namespace
+struct PortTypeMemory {
+    std::mutex lock;
+    int type = kPortTypeRs232;
+    std::string device;
+};
 
-int& RememberedPortType()
+PortTypeMemory& Memory()
 {
-    static int type = kPortTypeRs232;
-    return type;
-}
-
-namespace {
-
-std::string& RememberedPortDevice()
-{
-    static std::string device;
-    return device;
+    static PortTypeMemory memory;
+    return memory;
 }
 
 }  // namespace
+
+int RememberedPortType()
+{
+    PortTypeMemory& memory = Memory();
+    const std::lock_guard guard(memory.lock);
+    return memory.type;
+}
+
+void ForgetRememberedPortType()
+{
+    RememberPortType(kPortTypeRs232, {});
+}
 
 void RememberPortType(int type, const std::string& devicePath)
 {
-    RememberedPortType() = type;
-    RememberedPortDevice() = devicePath;
+    PortTypeMemory& memory = Memory();
+    const std::lock_guard guard(memory.lock);
+    memory.type = type;
+    memory.device = devicePath;
 }
 
 int RememberedPortTypeFor(const std::string& devicePath)
 {
-    return devicePath == RememberedPortDevice() ? RememberedPortType() : kPortTypeRs232;
+    PortTypeMemory& memory = Memory();
+    const std::lock_guard guard(memory.lock);
+    return devicePath == memory.device ? memory.type : kPortTypeRs232;
 }
 
 int DetectPortType(int fd)

@@ -7,10 +7,15 @@ inline constexpr int kPortTypeRs232 = 0;   // a plain serial line (also a pseudo
 inline constexpr int kPortTypeModem = 1;   // a modem-class device: the cable's adapter protocol
 inline constexpr int kPortTypeOther = -1;  // anything else: refused
 
-// The type of the port found at the last open that got as far as detecting it, process-wide;
-// 0 at start. Every newly built port and communication request takes it as its own, until
-// PrepareCommRequest gives the request the type remembered for its device.
-int& RememberedPortType();
+// The type of the port found at the last open that got as far as detecting it, process-wide, and
+// the device it was found on; RS-232 on no device at start. Every newly built port and
+// communication request takes the type as its own, until PrepareCommRequest gives the request the
+// type remembered for its device. The ports of a fleet download open at once, each on a thread of
+// its own, so the memory is read and written under a lock.
+int RememberedPortType();
+
+// Back to the start: RS-232, found on no device.
+void ForgetRememberedPortType();
 
 // Remembers the detected type together with the device it was found on.
 void RememberPortType(int type, const std::string& devicePath);

@@ -11,13 +11,16 @@ constexpr int kNone = -1;
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 // A slot is published by its descriptor: the handler reads the settings only of a slot whose
-// descriptor it sees, and they are written before it is set.
+// descriptor it sees, and they are written before it is set. The lines of a fleet download are
+// opened on threads of their own at once: a thread claims a slot before it writes the settings.
 struct KeptTerminal {
+    std::atomic<bool> claimed{false};
     std::atomic<int> fd{kNone};
     termios before{};
 };
 
-std::array<KeptTerminal, 4> g_terminals;
+// As many as the port list offers.
+std::array<KeptTerminal, 64> g_terminals;
 
 static_assert(std::atomic<int>::is_always_lock_free, "the signal handler reads the descriptors");
 
@@ -54,7 +57,7 @@ void RestoreTerminalsOnEndingSignals()
 void KeepTerminalToRestore(int fd, const termios& before)
 {
     for (KeptTerminal& terminal : g_terminals) {
-        if (terminal.fd.load(std::memory_order_relaxed) != kNone)
+        if (terminal.claimed.exchange(true, std::memory_order_acquire))
             continue;
         terminal.before = before;
         terminal.fd.store(fd, std::memory_order_release);
@@ -65,7 +68,9 @@ void KeepTerminalToRestore(int fd, const termios& before)
 void ForgetTerminalToRestore(int fd)
 {
     for (KeptTerminal& terminal : g_terminals) {
-        if (terminal.fd.load(std::memory_order_relaxed) == fd)
-            terminal.fd.store(kNone, std::memory_order_release);
+        if (terminal.fd.load(std::memory_order_relaxed) != fd)
+            continue;
+        terminal.fd.store(kNone, std::memory_order_release);
+        terminal.claimed.store(false, std::memory_order_release);
     }
 }

@@ -11,7 +11,7 @@
 // Installs the handlers of the three signals; one that is ignored (nohup) stays ignored.
 void RestoreTerminalsOnEndingSignals();
 
-// A terminal to restore to these settings, until it is forgotten. At most a few are kept at once;
-// a further one is not restored.
+// A terminal to restore to these settings, until it is forgotten; from any thread. At most 64 are
+// kept at once; a further one is not restored.
 void KeepTerminalToRestore(int fd, const termios& before);
 void ForgetTerminalToRestore(int fd);

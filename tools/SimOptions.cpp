@@ -95,6 +95,7 @@ const std::vector<OptionRule>& Rules()
          }},
         {"--baud", true, "1 to 4000000",
          [](SimOptions& o, std::string_view v) { return SetInt(o.baud, v, 1, 4000000); }},
+        {"--count", true, "1 to 64", [](SimOptions& o, std::string_view v) { return SetInt(o.count, v, 1, 64); }},
         {"--time-limit-s", true, "1 to 86400",
          [](SimOptions& o, std::string_view v) { return SetInt(o.timeLimitSeconds, v, 1, 86400); }},
         {"--no-echo", false, "",
@@ -171,7 +172,8 @@ const char* SimUsageText()
 
 Plays an SV62A/SV62B radio with its programming cable on a pseudo-terminal, for testing the
 program without a radio. The first line on standard output is the path of the terminal to open
-as the serial port; progress and the result go to standard error.
+as the serial port; progress and the result go to standard error. With --count N it plays N
+such radios at once, each on its own terminal: the first N lines name them.
 
 The radio
   --image FILE          the 13,312-byte image the radio holds (a .vlm file). Without it the
@@ -187,7 +189,10 @@ The radio
                         before the program has sent its first byte, so the probes of the
                         program go unanswered first, as with a radio in normal mode.
   --save FILE           after a complete download (104 blocks written and acknowledged),
-                        write the radio's new image to FILE
+                        write the radio's new image to FILE; with --count 2 or more, radio K
+                        writes FILE with -K before its extension (written-1.vlm, written-2.vlm)
+  --count N             play N radios (1 to 64), alike but for their terminals, each with its
+                        own session; default 1
 The line
   --baud N              pace both directions at N baud (10 bits per byte); default: no pacing
   --no-echo             the cable does not echo; by default every byte received is echoed
@@ -219,7 +224,8 @@ How the radio behaves
 Ending
   The simulator ends when the other side closes the terminal after having sent something,
   5 s after a session has ended (giving a download time to follow its read with Mode Change),
-  or at the time limit. Exit status: 0 after a complete upload or download, 1 after a failed
-  or unfinished session, 2 for a usage or set-up error.
+  or at the time limit; with --count, once every radio's session has ended so. Exit status: 0
+  after a complete upload or download (of every radio), 1 after a failed or unfinished session
+  (of any radio), 2 for a usage or set-up error.
 )";
 }

@@ -12,6 +12,7 @@ struct SimOptions {
     CloneRadioSettings radio;
     int baud = 0;  // 0: no pacing
     int timeLimitSeconds = 120;
+    int count = 1;  // radios, each on a terminal of its own
     bool echo = true;
     std::optional<std::uint16_t> productNumber;
     std::optional<bool> selectionFlag;

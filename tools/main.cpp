@@ -1,4 +1,4 @@
-// velmor-radio-sim: a simulated radio with its programming cable on a pseudo-terminal.
+// velmor-radio-sim: simulated radios with their programming cables on pseudo-terminals.
 #include "CloneRadio.h"
 #include "ProgramVersion.h"
 #include "PseudoTerminal.h"
@@ -6,7 +6,12 @@
 #include "SimOptions.h"
 #include "SimSession.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <iostream>
+#include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -29,6 +34,34 @@ const char* EndText(LoopEnd end)
     return "";
 }
 
+// Where radio K (from 1) of several saves its image: the file with -K before its extension.
+std::string SavePathOf(const std::string& path, int radio, int count)
+{
+    if (path.empty() || count == 1)
+        return path;
+    const std::filesystem::path file(path);
+    return (file.parent_path() / (file.stem().string() + "-" + std::to_string(radio) + file.extension().string()))
+        .string();
+}
+
+// One radio's session on its terminal, to its end; its exit status. Several radios name their
+// terminal in what they report.
+int RunRadio(const PseudoTerminal& line, const RadioImage& image, SimOptions options, int radio)
+{
+    options.savePath = SavePathOf(options.savePath, radio, options.count);
+    const std::string name = "velmor-radio-sim: " + (options.count > 1 ? line.SlavePath() + ": " : std::string());
+    CloneRadio clone(image, options.radio);
+    const LineSettings settings{options.echo, options.baud, std::chrono::seconds(options.timeLimitSeconds)};
+    const LoopEnd end = RunSessionLoop(line, clone, settings);
+    std::cerr << name + EndText(end) + ": " + clone.Summary() + "\n";
+
+    std::string error;
+    const int status = FinishSimSession(clone, options, error);
+    if (status == kSimExitSetupError)
+        std::cerr << name + error + "\n";
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -49,16 +82,24 @@ int main(int argc, char** argv)
     if (!PrepareSimImage(options, image, error))
         return Fail(error);
 
-    PseudoTerminal line;
-    if (!line.Open(error))
-        return Fail(error);
-    std::cout << line.SlavePath() << std::endl;  // the first line, flushed: callers wait for it
+    std::vector<std::unique_ptr<PseudoTerminal>> lines;
+    std::string paths;
+    for (int radio = 0; radio < options.count; ++radio) {
+        lines.push_back(std::make_unique<PseudoTerminal>());
+        if (!lines.back()->Open(error))
+            return Fail(error);
+        paths += lines.back()->SlavePath() + '\n';
+    }
+    std::cout << paths << std::flush;  // the first lines, at once: callers wait for them
 
-    CloneRadio radio(image, options.radio);
-    const LineSettings settings{options.echo, options.baud, std::chrono::seconds(options.timeLimitSeconds)};
-    const LoopEnd end = RunSessionLoop(line, radio, settings);
-    std::cerr << "velmor-radio-sim: " << EndText(end) << ": " << radio.Summary() << '\n';
-
-    const int status = FinishSimSession(radio, options, error);
-    return status == kSimExitSetupError ? Fail(error) : status;
+    std::vector<int> statuses(lines.size(), kSimExitComplete);
+    {
+        std::vector<std::jthread> radios;
+        for (std::size_t radio = 0; radio < lines.size(); ++radio) {
+            radios.emplace_back(
+                [&, radio] { statuses[radio] = RunRadio(*lines[radio], image, options, static_cast<int>(radio) + 1); });
+        }
+    }
+    // A set-up error (a save that failed) outweighs a failed session, which outweighs success.
+    return *std::max_element(statuses.begin(), statuses.end());
 }

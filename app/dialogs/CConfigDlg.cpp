@@ -13,6 +13,7 @@
 #include "PortType.h"
 #include "TarnSettings.h"
 #include "comm/CommDialogLayout.h"
+#include "dialogs/PortTexts.h"
 #include "help/HelpContexts.h"
 #include "help/HelpKeys.h"
 
@@ -51,25 +52,6 @@ public:
 private:
     std::function<void()> m_refill;
 };
-
-QString PortItemText(int number, int kind)
-{
-    QString text = QStringLiteral("COM%1").arg(number);
-    if (kind == kPortKindCable) {
-        text += QStringLiteral(" (KTU-42)");
-    }
-    return text;
-}
-
-// Why a port is left out, a command in it on a line of its own, to be read and copied whole.
-QString ProblemText(const HComPortEntry& entry)
-{
-    QStringList lines;
-    for (const std::string& part : entry.ProblemParts()) {
-        lines.append(QString::fromStdString(part));
-    }
-    return lines.join(QLatin1Char('\n'));
-}
 
 }  // namespace
 
@@ -176,32 +158,10 @@ void CConfigDlg::OnPortSelected(int index)
 // The selected port's device and what it is; why a port is left out when the user can mend it.
 void CConfigDlg::ShowPortLines()
 {
-    QString device;
     const HComPortEntry* selected = m_portList->count() > 0 ? m_ports.Find(m_selectedPort) : nullptr;
-    if (selected) {
-        device = QString::fromStdString(selected->devicePath);
-        if (!selected->description.empty()) {
-            device += QStringLiteral(" \u00B7 ") + QString::fromStdString(selected->description);
-        }
-    }
-    m_deviceLine->setText(device);
-    m_problemLine->setText(PortProblemsText());
+    m_deviceLine->setText(selected ? PortDeviceText(*selected) : QString());
+    m_problemLine->setText(PortProblemsText(m_ports, m_portList->count() > 0));
     LayOut();
-}
-
-// With ports offered, the first one left out for a reason the user can put right; with none, that
-// there is none, and why each port was left out.
-QString CConfigDlg::PortProblemsText() const
-{
-    if (m_portList->count() > 0) {
-        const HComPortEntry* leftOut = m_ports.FirstFixableProblem();
-        return leftOut ? ProblemText(*leftOut) : QString();
-    }
-    QStringList lines{tr("No serial port found: plug in the programming cable")};
-    for (const HComPortEntry& entry : m_ports.Entries()) {
-        lines.append(ProblemText(entry));
-    }
-    return lines.join(QLatin1Char('\n'));
 }
 
 // The controls where the template puts them; the backup switch and the two lines about the ports

@@ -48,7 +48,6 @@ private:
     void SelectPort();
     void OnPortSelected(int index);
     void ShowPortLines();
-    QString PortProblemsText() const;
     void LayOut();
 
     TarnSettings& m_settings;

@@ -485,8 +485,9 @@ private slots:
                               "E&xit"}));
         QCOMPARE(ActionTexts(menus[1]->menu()->actions()),
                  (QStringList{"&Undo", "&Redo", "-", "&Change Selected Channels..."}));
-        QCOMPARE(ActionTexts(menus[2]->menu()->actions()),
-                 (QStringList{"&Upload", "&Download", "-", "Set Radio &Identity..."}));
+        QCOMPARE(
+            ActionTexts(menus[2]->menu()->actions()),
+            (QStringList{"&Upload", "&Download", "Download to &Several Radios...", "-", "Set Radio &Identity..."}));
         QCOMPARE(ActionTexts(menus[3]->menu()->actions()), (QStringList{"SV62&A", "SV62&B"}));
         QCOMPARE(ActionTexts(menus[4]->menu()->actions()),
                  (QStringList{"&Help Topics", "-", "&Get Started", "&Common Problems", "&About Velmor..."}));

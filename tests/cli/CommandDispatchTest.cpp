@@ -66,7 +66,9 @@ TEST_F(CommandDispatchTest, EveryCommandPrintsItsOwnUsage)
         {"dump", "dump FILE [--product 62A|62B]"},
         {"report", "report FILE [--product 62A|62B] [--pdf OUT]"},
         {"upload", "upload --port P [--baud N] [--backup-dir DIR | --no-backup] -o FILE"},
-        {"download", "download --port P [--baud N] [--product 62A|62B] [--backup-dir DIR | --no-backup] FILE"},
+        {"download",
+         "download --port P [--port P ...] [--baud N] [--product 62A|62B] [--backup-dir DIR | --no-backup] "
+         "[--json] FILE"},
         {"diff", "diff A B [--product 62A|62B] [--json]"},
         {"ports", "ports [--json]"},
     };

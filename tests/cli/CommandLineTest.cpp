@@ -42,6 +42,19 @@ TEST(CommandLine, ParseArgs)
     }
 }
 
+TEST(CommandLine, ARepeatableOptionKeepsEveryValueInOrder)
+{
+    const std::vector<std::string> args{"--port", "3", "a.vlm", "--port", "/dev/ttyUSB0", "-o", "x", "--port", "3"};
+    const ParsedArgs parsed = ParseArgs(args, {"--port", "-o"}, {}, {"--port"});
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.Values("--port"), (std::vector<std::string>{"3", "/dev/ttyUSB0", "3"}));
+    EXPECT_EQ(parsed.Value("--port"), "3");
+    EXPECT_EQ(parsed.Values("-o"), std::vector<std::string>{"x"});
+    EXPECT_EQ(parsed.Values("--baud"), std::vector<std::string>{});
+    EXPECT_EQ(parsed.positionals, std::vector<std::string>{"a.vlm"});
+    EXPECT_EQ(ParseArgs(args, {"--port", "-o"}, {}, {}).error, "option '--port' is given twice");
+}
+
 TEST(CommandLine, ProductNames)
 {
     EXPECT_EQ(ProductTypeFromName("62A"), 4);

@@ -53,6 +53,8 @@ TEST(JsonWriter, IndentsObjectsAndKeepsOneLineArraysOnOneLine)
     json.BeginArray();
     json.BeginObject();
     json.Field("n", -5);
+    json.Field("yes", true);
+    json.Field("no", false);
     json.EndObject();
     json.EndArray();
     json.EndObject();
@@ -63,7 +65,9 @@ TEST(JsonWriter, IndentsObjectsAndKeepsOneLineArraysOnOneLine)
               "  \"empty\": [],\n"
               "  \"list\": [\n"
               "    {\n"
-              "      \"n\": -5\n"
+              "      \"n\": -5,\n"
+              "      \"yes\": true,\n"
+              "      \"no\": false\n"
               "    }\n"
               "  ]\n"
               "}\n");

@@ -416,4 +416,33 @@ TEST_F(CliTransferTest, ADownloadNamesTheMmsiTheRadioKept)
     EXPECT_EQ(RadioIdentityOf(ReadImage(saved)).mmsi, "366999999");
 }
 
+// Several radios at once over pseudo-terminals in real time: two of one simulator, which writes
+// each radio's image to a file of its own, and a third, not switched on, of another.
+TEST_F(CliTransferTest, AFleetIsWrittenOverPseudoTerminals)
+{
+    const std::string file = ImageFile("document.vlm", RadioWithMmsi("366123456"));
+    ChildProcess pair(VELMOR_RADIO_SIM,
+                      RadioHolding(RadioWithMmsi("366999999"),
+                                   {"--in-clone-mode", "--count", "2", "--save", FilePath("written.vlm")}),
+                      2);
+    RadioSimProcess silent({"--power-cycle-ms", "600000", "--time-limit-s", "60"});
+    ASSERT_TRUE(silent.Started());
+    ASSERT_NE(pair.Lines()[1], "");
+
+    const ProgramRun run = Run(
+        {"download", "--port", pair.Lines()[0], "--port", pair.Lines()[1], "--port", silent.TerminalPath(), file});
+
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    for (const std::string& written : {pair.Lines()[0], pair.Lines()[1]})
+        EXPECT_TRUE(Contains(run.out, written + "  SV62A    366999999  Download Complete!  " + BackupFolder().string()))
+            << run.out;
+    EXPECT_TRUE(Contains(run.out, silent.TerminalPath() + "  -        -          TimeOut!            -\n")) << run.out;
+    EXPECT_EQ(pair.Wait(), 0);
+    for (const char* written : {"written-1.vlm", "written-2.vlm"})
+        EXPECT_EQ(RadioIdentityOf(ReadImage(FilePath(written))).mmsi, "366999999") << written;
+    const std::vector<std::string> backups = Backups(BackupFolder());
+    EXPECT_EQ(backups.size(), 3u);  // two radios' and the log
+    EXPECT_NE(std::find(backups.begin(), backups.end(), "fleet-log.csv"), backups.end());
+}
+
 }  // namespace

@@ -47,7 +47,7 @@ class CloneProtocolTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RememberedPortType() = kPortTypeRs232;
+        ForgetRememberedPortType();
         workImage.fill(0xEE);
         PrepareCommRequest(request, kCommEventUpload, 1, {}, 9600, workImage, documentImage);
     }

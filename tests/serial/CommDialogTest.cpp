@@ -129,7 +129,7 @@ private:
     QTemporaryDir m_folder;
 
 private slots:
-    void init() { RememberedPortType() = kPortTypeRs232; }
+    void init() { ForgetRememberedPortType(); }
 
     void layoutFollowsTheWindowSize()
     {

@@ -51,10 +51,10 @@ class HSerialPortTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RememberedPortType() = kPortTypeRs232;
+        ForgetRememberedPortType();
         ASSERT_TRUE(line.IsReady());
     }
-    void TearDown() override { RememberedPortType() = kPortTypeRs232; }
+    void TearDown() override { ForgetRememberedPortType(); }
 
     template<typename Port> void Prepare(Port& port, unsigned portNumber = 1)
     {

@@ -67,7 +67,7 @@ private:
     CommSessionSettings m_link{1, 9600, {{"COM1", InMemoryLine::kDevicePath}}};
 
 private slots:
-    void init() { RememberedPortType() = kPortTypeRs232; }
+    void init() { ForgetRememberedPortType(); }
     void cleanup()
     {
         QDir(BackupFolder()).removeRecursively();

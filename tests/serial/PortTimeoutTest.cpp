@@ -44,8 +44,8 @@ private:
 
 class PortTimeoutTest : public ::testing::Test {
 protected:
-    void SetUp() override { RememberedPortType() = kPortTypeRs232; }
-    void TearDown() override { RememberedPortType() = kPortTypeRs232; }
+    void SetUp() override { ForgetRememberedPortType(); }
+    void TearDown() override { ForgetRememberedPortType(); }
 
     static void Open(HSerialPort& port, TimedFarEnd& farEnd)
     {

@@ -20,7 +20,7 @@ std::string LineName(const ::testing::TestParamInfo<Line>& info)
 
 void TransferFixture::SetUp()
 {
-    RememberedPortType() = kPortTypeRs232;
+    ForgetRememberedPortType();
     model.ProductType = kProductType62A;
     model.Image() = RadioImageWith(kProductNumber62A, false, 1);
     PrepareCommRequest(request, kCommEventUpload, 1, {}, 9600, workImage, model.Image());

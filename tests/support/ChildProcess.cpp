@@ -1,5 +1,6 @@
 #include "ChildProcess.h"
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
@@ -34,7 +35,7 @@ int WaitForExit(pid_t pid)
     return waitpid(pid, &status, 0) == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string ReadFirstLine(int descriptor)
+std::string ReadLine(int descriptor)
 {
     std::string line;
     char character = 0;
@@ -55,7 +56,8 @@ std::string ReadText(const std::string& path)
 
 }  // namespace
 
-ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments)
+ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments, std::size_t announced)
+    : m_lines(std::max<std::size_t>(announced, 1))
 {
     int output[2];
     if (pipe(output) != 0)
@@ -67,8 +69,10 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     m_pid = Spawn(program, arguments, actions);
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);
-    if (m_pid > 0)
-        m_firstLine = ReadFirstLine(output[0]);
+    for (std::string& line : m_lines) {
+        if (m_pid > 0)
+            line = ReadLine(output[0]);
+    }
     close(output[0]);
 }
 

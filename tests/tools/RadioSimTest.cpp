@@ -133,6 +133,41 @@ TEST_F(RadioSimTest, WriteSessionAcknowledgesEveryBlockAndSavesTheImage)
     EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(saved), {}), written);
 }
 
+// Radios played at once each have a terminal and a session of their own: one is written whole and
+// saves under its own number while the other is read.
+TEST_F(RadioSimTest, ACountOfRadiosServesEachOnATerminalOfItsOwn)
+{
+    const Bytes image = PatternImage(0x0009);
+    ChildProcess sim(SimulatorPath(),
+                     {"--image", WriteImage(image), "--in-clone-mode", "--count", "2", "--save", SavePath().string()},
+                     2);
+    const std::vector<std::string>& paths = sim.Lines();
+    ASSERT_NE(paths[0], "");
+    ASSERT_NE(paths[1], "");
+    ASSERT_NE(paths[0], paths[1]);
+    const SimTerminal written(paths[0]);
+    SimTerminal read(paths[1]);
+
+    ASSERT_EQ(written.SendAndReadEcho({kModeChange}), Bytes{kModeChange});
+    ASSERT_EQ(read.SendAndReadEcho({kSend}), Bytes{kSend});
+    const Bytes newImage = PatternImage(0x000A);
+    for (std::size_t block = 0; block < kBlocks; ++block) {
+        const Bytes frame = Frame(newImage, block);
+        ASSERT_EQ(written.SendAndReadEcho(frame), frame) << "block " << block;
+        ASSERT_EQ(written.Receive(1), Bytes{kAck}) << "block " << block;
+        if (block < 10) {
+            ASSERT_EQ(read.Receive(132), Frame(image, block)) << "block " << block;
+            ASSERT_EQ(read.SendAndReadEcho({kAck}), Bytes{kAck});
+        }
+    }
+    read.Close();  // in the middle of its upload: a failed session
+
+    EXPECT_EQ(sim.Wait(), 1);
+    std::ifstream saved(m_directory / "saved-1.vlm", std::ios::binary);
+    EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(saved), {}), newImage);
+    EXPECT_FALSE(fs::exists(m_directory / "saved-2.vlm"));
+}
+
 TEST_F(RadioSimTest, UploadFaultsSpoilOnlyTheNamedFrame)
 {
     struct Case {
@@ -199,6 +234,8 @@ TEST_F(RadioSimTest, RefusesBadArgumentsAndImagesWithUsageError)
         {"--nak-at", "104"},
         {"--product-number", "12345"},
         {"--selection-flag", "2"},
+        {"--count", "0"},
+        {"--count", "65"},
         {"--baud"},
         {"--unknown"},
         {"--image", shortImage},

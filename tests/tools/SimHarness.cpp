@@ -26,19 +26,21 @@ std::string SimulatorPath()
     return VELMOR_RADIO_SIM;
 }
 
-SimRun::SimRun(const std::vector<std::string>& arguments) : m_simulator(SimulatorPath(), arguments)
+SimTerminal::SimTerminal(const std::string& path) : m_line(path.empty() ? -1 : OpenRaw(path)) {}
+
+SimTerminal::~SimTerminal()
 {
-    if (!TerminalPath().empty())
-        m_line = OpenRaw(TerminalPath());
+    Close();
 }
 
-SimRun::~SimRun()
+void SimTerminal::Close()
 {
     if (m_line >= 0)
         close(m_line);
+    m_line = -1;
 }
 
-void SimRun::Send(const Bytes& bytes) const
+void SimTerminal::Send(const Bytes& bytes) const
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -49,7 +51,7 @@ void SimRun::Send(const Bytes& bytes) const
     }
 }
 
-Bytes SimRun::Receive(std::size_t count, std::chrono::milliseconds quiet) const
+Bytes SimTerminal::Receive(std::size_t count, std::chrono::milliseconds quiet) const
 {
     Bytes received;
     while (received.size() < count) {
@@ -65,16 +67,19 @@ Bytes SimRun::Receive(std::size_t count, std::chrono::milliseconds quiet) const
     return received;
 }
 
-Bytes SimRun::SendAndReadEcho(const Bytes& bytes) const
+Bytes SimTerminal::SendAndReadEcho(const Bytes& bytes) const
 {
     Send(bytes);
     return Receive(bytes.size());
 }
 
+SimRun::SimRun(const std::vector<std::string>& arguments)
+    : m_simulator(SimulatorPath(), arguments), m_terminal(TerminalPath())
+{
+}
+
 int SimRun::CloseAndWait()
 {
-    if (m_line >= 0)
-        close(m_line);
-    m_line = -1;
+    m_terminal.Close();
     return m_simulator.Wait();
 }
