@@ -106,6 +106,8 @@ void CConfigDlg::CreateControls()
     m_portLabel = new QLabel(QStringLiteral("COM Port"), this);
     m_baudRateList = new QComboBox(this);
     m_baudRateLabel = new QLabel(QStringLiteral("BaudRate"), this);
+    m_portLabel->setBuddy(m_portList);
+    m_baudRateLabel->setBuddy(m_baudRateList);
     m_keepBackups = new QCheckBox(tr("Keep &backups of the radio's settings"), this);
     m_keepBackups->setChecked(m_settings.keepBackups);
     m_deviceLine = new QLabel(this);
