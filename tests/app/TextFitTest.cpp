@@ -46,6 +46,36 @@ int TextWidth(const QWidget& widget, const QString& text)
     return widest;
 }
 
+// A language whose every text is two fifths longer than the English, as German and French often
+// are: what must widen for them widens before any translation exists.
+class LongerLanguage : public QTranslator {
+public:
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        const QString text = QString::fromUtf8(source);
+        return text + text.left(static_cast<int>(text.size() * 2 / 5)).remove(QLatin1Char('&'));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The program's translation and Qt's own for its buttons, where Qt has one; none for English.
+std::vector<std::unique_ptr<QTranslator>> TranslatorsFor(const QString& translation)
+{
+    std::vector<std::unique_ptr<QTranslator>> translators;
+    if (translation == QStringLiteral("longer")) {
+        translators.push_back(std::make_unique<LongerLanguage>());
+    } else if (!translation.isEmpty()) {
+        translators.push_back(std::make_unique<QTranslator>());
+        if (!translators.back()->load(translation))
+            qFatal("%s does not load", qPrintable(translation));
+        const QString language = QFileInfo(translation).completeBaseName().section(QLatin1Char('_'), 1);
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            translators.push_back(std::move(qt));
+    }
+    return translators;
+}
+
 class FitChecker {
 public:
     explicit FitChecker(QString window) : m_window(std::move(window)) {}
@@ -95,8 +125,8 @@ private:
     {
         if (label.text().isEmpty() || label.textFormat() == Qt::RichText || Qt::mightBeRichText(label.text()))
             return;
-        const QRect room = label.contentsRect().marginsRemoved(QMargins(label.margin(), label.margin(),
-                                                                        label.margin(), label.margin()));
+        const QRect room = label.contentsRect().marginsRemoved(
+            QMargins(label.margin(), label.margin(), label.margin(), label.margin()));
         if (label.wordWrap()) {
             Report(label, label.text(), label.heightForWidth(label.width()), label.height());
             return;
@@ -128,8 +158,8 @@ private:
         option.initFrom(&group);
         option.text = group.title();
         option.subControls = QStyle::SC_GroupBoxLabel;
-        const QRect label =
-            group.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group);
+        const QRect label = group.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
+                                                          &group);
         Report(group, group.title(), std::max(label.right() + 1, TextWidth(group, group.title())), group.width());
     }
 
@@ -201,6 +231,7 @@ private slots:
     {
         QTest::addColumn<QString>("translation");
         QTest::newRow("en") << QString();
+        QTest::newRow("longer") << QStringLiteral("longer");
         QDirIterator files(QString::fromLatin1(kTranslationFolder), {QStringLiteral("velmor_*.qm")});
         while (files.hasNext()) {
             const QString path = files.next();
@@ -212,18 +243,9 @@ private slots:
     void everyTextFits()
     {
         QFETCH(QString, translation);
-        std::vector<std::unique_ptr<QTranslator>> translators;
-        if (!translation.isEmpty()) {
-            const QString language = QFileInfo(translation).completeBaseName().section(QLatin1Char('_'), 1);
-            translators.push_back(std::make_unique<QTranslator>());
-            QVERIFY(translators.back()->load(translation));
-            translators.push_back(std::make_unique<QTranslator>());
-            if (!translators.back()->load(QStringLiteral("qtbase_") + language,
-                                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-                translators.pop_back();
-            for (const auto& translator : translators)
-                QCoreApplication::installTranslator(translator.get());
-        }
+        const std::vector<std::unique_ptr<QTranslator>> translators = TranslatorsFor(translation);
+        for (const auto& translator : translators)
+            QCoreApplication::installTranslator(translator.get());
 
         QStringList problems;
         VisitEveryWindow([&problems](const QString& name, QWidget& window) {
@@ -235,7 +257,8 @@ private slots:
             QCoreApplication::removeTranslator(translator.get());
         for (const QString& problem : problems)
             qWarning("%s", qPrintable(problem));  // all of them: the failure message would be cut
-        QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 problems, first: %2").arg(problems.size()).arg(problems.value(0))));
+        QVERIFY2(problems.isEmpty(),
+                 qPrintable(QStringLiteral("%1 problems, first: %2").arg(problems.size()).arg(problems.value(0))));
     }
 };
 
