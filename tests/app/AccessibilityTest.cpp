@@ -26,8 +26,8 @@ QString Describe(QAccessibleInterface& node)
     const QObject* object = node.object();
     QString text = QStringLiteral("role 0x%1").arg(static_cast<int>(node.role()), 0, 16);
     if (object)
-        text += QStringLiteral(" %1 \"%2\"").arg(QString::fromLatin1(object->metaObject()->className()),
-                                                 object->objectName());
+        text += QStringLiteral(" %1 \"%2\"")
+                    .arg(QString::fromLatin1(object->metaObject()->className()), object->objectName());
     return text;
 }
 
@@ -107,8 +107,7 @@ void CollectNameless(QAccessibleInterface& node, const QString& window, QStringL
 // Every name, value and description in the window's tree, for looking up what a reader can say.
 QStringList AllTexts(QAccessibleInterface& node)
 {
-    QStringList texts{node.text(QAccessible::Name), node.text(QAccessible::Value),
-                      node.text(QAccessible::Description)};
+    QStringList texts{node.text(QAccessible::Name), node.text(QAccessible::Value), node.text(QAccessible::Description)};
     for (int i = 0; i < node.childCount(); ++i) {
         if (QAccessibleInterface* child = node.child(i))
             texts += AllTexts(*child);
@@ -139,7 +138,8 @@ private slots:
         problems.removeDuplicates();
         for (const QString& problem : problems)
             qWarning("%s", qPrintable(problem));  // all of them: the failure message would be cut
-        QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 problems, first: %2").arg(problems.size()).arg(problems.value(0))));
+        QVERIFY2(problems.isEmpty(),
+                 qPrintable(QStringLiteral("%1 problems, first: %2").arg(problems.size()).arg(problems.value(0))));
     }
 
     // The bar is not focusable, yet a reader asked about the window tells what it is and how far.

@@ -94,7 +94,8 @@ void VisitDialogs(const WindowVisitor& visit)
         VisitShown(QStringLiteral("Print Setup"), printSetup, visit);
     }
     {
-        HCompareDialog compare(QStringLiteral("Untitled"), QStringLiteral("/home/skipper/harbour.vlm"), SomeDifferences());
+        HCompareDialog compare(QStringLiteral("Untitled"), QStringLiteral("/home/skipper/harbour.vlm"),
+                               SomeDifferences());
         VisitShown(QStringLiteral("Compare With"), compare, visit);
         HChangeChannelsDialog change(QStringLiteral("USA 06, 07, 16"), true);
         VisitShown(QStringLiteral("Change Channels"), change, visit);
