@@ -5,7 +5,9 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 
@@ -170,11 +172,12 @@ private slots:
     {
         int boxes = 0;
         VisitEveryWindow([&boxes](const QString& name, QWidget& window) {
-            if (!name.startsWith(QStringLiteral("message box")))
+            auto* box = qobject_cast<QMessageBox*>(&window);
+            if (!box)
                 return;
             ++boxes;
-            const QString firstLine = name.section(QLatin1Char('"'), 1, 1).section(QLatin1Char('\r'), 0, 0);
-            const QStringList texts = AllTexts(InterfaceOf(&window));
+            const QString firstLine = box->text().section(QRegularExpression(QStringLiteral("[\\r\\n]")), 0, 0);
+            const QStringList texts = AllTexts(InterfaceOf(box));
             const bool found = std::any_of(texts.begin(), texts.end(),
                                            [&firstLine](const QString& text) { return text.contains(firstLine); });
             QVERIFY2(found, qPrintable(name));

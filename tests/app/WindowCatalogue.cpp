@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -28,8 +29,7 @@ namespace {
 void VisitShown(const QString& name, QWidget& window, const WindowVisitor& visit)
 {
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        qWarning("%s never showed", qPrintable(name));
+    QVERIFY2(QTest::qWaitForWindowExposed(&window), qPrintable(name));
     visit(name, window);
     window.close();
 }
@@ -45,8 +45,7 @@ void VisitMainWindowViews(const WindowVisitor& visit)
 {
     ProgramFixture program;
     program.WriteFile(QStringLiteral("default62A.vlm"), DocumentFixture::ImageWithAllGroups());
-    if (!program.StartWithNewDocument())
-        qWarning("the main window never became active");
+    QVERIFY2(program.StartWithNewDocument(), "the main window never became active");
     HLeftTreeView* tree = program.frame->TreeView();
     tree->expandAll();
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
@@ -130,14 +129,10 @@ void VisitMessageBox(const QString& text, MessageStyle style, const WindowVisito
 {
     QTimer::singleShot(0, [&] {
         QWidget* box = QApplication::activeModalWidget();
-        if (!box) {
-            qWarning("no message box for %s", qPrintable(text));
-            return;
-        }
-        if (!QTest::qWaitForWindowExposed(box))
-            qWarning("the message box never showed");
+        QVERIFY2(box, qPrintable(text));
+        const auto closeBox = qScopeGuard([box] { box->close(); });
+        QVERIFY2(QTest::qWaitForWindowExposed(box), qPrintable(text));
         visit(QStringLiteral("message box \"%1\"").arg(text.left(30)), *box);
-        box->close();
     });
     QtUiServices().ShowMessage(text, style);
 }
