@@ -32,6 +32,9 @@ HLeftTreeView::HLeftTreeView(HImageModel& model, TreeHost& host, QWidget* parent
 {
     setHeaderHidden(true);
     setColumnCount(1);
+    // A screen reader names the tree, and says its heading with each item.
+    setAccessibleName(tr("Settings"));
+    setHeaderLabel(accessibleName());
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current, QTreeWidgetItem*) { OnCurrentItemChanged(current); });

@@ -12,6 +12,7 @@ packages=(
   fonts-liberation poppler-utils
   librsvg2-bin groff-base
   desktop-file-utils appstream shared-mime-info file
+  xvfb openbox xdotool dbus at-spi2-core python3-pyatspi
   "$@"
 )
 

@@ -53,6 +53,8 @@ HTarnCommunicationDialog::HTarnCommunicationDialog(int direction, const HModelSe
     m_statusLine->setGeometry(statusLine);
     m_statusLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_statusLine->setWordWrap(true);
+    // Not a name: a reader then says each new status, which the label announces as its name.
+    m_statusLine->setAccessibleDescription(tr("Transfer status"));
     m_radioPicture = PictureWithWhiteTransparent(QStringLiteral(":/comm/radio.png"));
     m_pcPicture = PictureWithWhiteTransparent(QStringLiteral(":/comm/pc.png"));
 
@@ -75,6 +77,7 @@ bool HTarnCommunicationDialog::OnInitDialog()
     m_progressBar = new QProgressBar(this);
     m_progressBar->setObjectName(QStringLiteral("progress%1").arg(kProgressBarId));
     m_progressBar->setTextVisible(false);
+    m_progressBar->setAccessibleName(tr("Transfer progress"));
     m_progressBar->setGeometry(layout.progressBar);
     m_progressBar->setValue(0);
     m_progressBar->show();

@@ -88,6 +88,8 @@ void CConfigDlg::CreateControls()
     m_portLabel = new QLabel(QStringLiteral("COM Port"), this);
     m_baudRateList = new QComboBox(this);
     m_baudRateLabel = new QLabel(QStringLiteral("BaudRate"), this);
+    m_portLabel->setBuddy(m_portList);
+    m_baudRateLabel->setBuddy(m_baudRateList);
     m_keepBackups = new QCheckBox(tr("Keep &backups of the radio's settings"), this);
     m_keepBackups->setChecked(m_settings.keepBackups);
     m_deviceLine = new QLabel(this);
@@ -185,7 +187,9 @@ void CConfigDlg::LayOut()
     const QRect lines = units.ToPixels(kPortLinesUnits);
     const int gap = units.ToPixels(QSize(0, kGapUnits)).height();
     int top = std::max(lines.y(), m_baudRateList->geometry().bottom() + gap);
-    m_keepBackups->setGeometry(lines.x(), top, lines.width(), m_keepBackups->sizeHint().height());
+    // A longer translation widens the switch, and the dialog with it.
+    m_keepBackups->setGeometry(lines.x(), top, std::max(lines.width(), m_keepBackups->sizeHint().width()),
+                               m_keepBackups->sizeHint().height());
     top += m_keepBackups->height() + gap;
     for (QLabel* line : {m_deviceLine, m_problemLine}) {
         const int height = line->text().isEmpty() ? 0 : line->heightForWidth(lines.width());
@@ -201,7 +205,8 @@ void CConfigDlg::LayOut()
     m_ok->setGeometry(ok.translated(0, shift));
     m_cancel->setGeometry(cancel.translated(0, shift));
     const QSize size = units.ToPixels(kDialogUnits);
-    const int width = std::max({size.width(), m_portList->geometry().right() + gap, lines.right() + 1});
+    const int width = std::max({size.width(), m_portList->geometry().right() + gap, lines.right() + 1,
+                                m_keepBackups->geometry().right() + gap});
     setFixedSize(width, size.height() + shift);
 }
 

@@ -10,6 +10,8 @@ CPasswordDlg::CPasswordDlg(QWidget* parent) : QDialog(parent), m_edit(new QLineE
 {
     setWindowTitle(QStringLiteral("Password"));
     m_edit->setEchoMode(QLineEdit::Password);
+    // The box has no label: the title says what it asks for.
+    m_edit->setAccessibleName(windowTitle());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

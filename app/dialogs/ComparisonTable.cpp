@@ -34,6 +34,7 @@ ComparisonTable::ComparisonTable(const HImageComparison& comparison, const QStri
                                  const QString& secondHeading, QWidget* parent)
     : QTableWidget(parent)
 {
+    setAccessibleName(tr("Differences"));
     setColumnCount(kColumnCount);
     setHorizontalHeaderLabels({QStringLiteral("Setting"), firstHeading, secondHeading});
     setRowCount(static_cast<int>(comparison.settings.size()));

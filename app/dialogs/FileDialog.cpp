@@ -5,6 +5,7 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListView>
 #include <QLocale>
 #include <QScreen>
@@ -61,6 +62,7 @@ FileDialog::FileDialog(QWidget* parent, const QString& caption, const QString& d
 
 void FileDialog::showEvent(QShowEvent* event)
 {
+    LabelLists();
     const int gained = WidenSidebar() + WidenDetailColumns();
     // Only the size, and no wider than the screen: the dialog places itself over its parent when it
     // shows, after this.
@@ -68,6 +70,19 @@ void FileDialog::showEvent(QShowEvent* event)
     const int widest = shown ? shown->availableGeometry().width() : width() + gained;
     resize(std::min(width() + gained, widest), height());
     QFileDialog::showEvent(event);
+}
+
+// Qt's own dialog leaves these labels without their lists, so a screen reader would name each list
+// by its entry alone.
+void FileDialog::LabelLists()
+{
+    for (const auto& [labelName, listName] :
+         {std::pair{"lookInLabel", "lookInCombo"}, {"fileTypeLabel", "fileTypeCombo"}}) {
+        auto* label = findChild<QLabel*>(QLatin1String(labelName));
+        auto* list = findChild<QWidget*>(QLatin1String(listName));
+        if (label && list && !label->buddy())
+            label->setBuddy(list);
+    }
 }
 
 // The places on the left ("Computer", the home folder) show their names whole; what the list gained.

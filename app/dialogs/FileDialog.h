@@ -16,6 +16,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void LabelLists();
     int WidenSidebar();
     int WidenDetailColumns();
 };

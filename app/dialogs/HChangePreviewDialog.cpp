@@ -64,6 +64,7 @@ HChangePreviewDialog::HChangePreviewDialog(Content content, QWidget* parent)
 QTableWidget* HChangePreviewDialog::BuildNoteTable()
 {
     auto* table = new QTableWidget(static_cast<int>(m_content.notes.size()), kNoteColumnCount, this);
+    table->setAccessibleName(tr("Refused and adjusted cells"));
     table->setHorizontalHeaderLabels(
         {tr("Line"), tr("Channel or setting"), tr("Column"), tr("Cell"), tr("What happens")});
     int row = 0;

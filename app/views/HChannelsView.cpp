@@ -69,6 +69,7 @@ HChannelsView::HChannelsView(const ViewContext& context, QWidget* parent) : Righ
     m_showDisabled->adjustSize();
     connect(m_showDisabled, &QCheckBox::toggled, this, [this] { Reload(); });
     m_grid = new QTableWidget(this);
+    m_grid->setAccessibleName(tr("Channels"));
     m_header = new TwoRowHeaderView(m_grid);
     m_grid->setHorizontalHeader(m_header);
     m_grid->verticalHeader()->hide();
@@ -110,6 +111,10 @@ void HChannelsView::LayOutEmptyGrid(int dataRows)
     m_grid->clearContents();
     m_grid->setColumnCount(kColumnCount);
     m_grid->setRowCount(dataRows);
+    for (int column = 0; column < kColumnCount; ++column) {
+        if (!m_grid->horizontalHeaderItem(column))
+            m_grid->setHorizontalHeaderItem(column, new QTableWidgetItem);  // holds what a reader says
+    }
     m_header->SetTexts({"Channel", "RX", "TX", "TX", "Duplex", "Scan", ""},
                        {"No.", "Freq", "Freq", "Power", "On/Off", "Memory", ""});
     for (int column = 0; column < kColumnCount; ++column) {

@@ -13,6 +13,13 @@ void TwoRowHeaderView::SetTexts(const QStringList& topRow, const QStringList& bo
 {
     m_rows[0] = topRow;
     m_rows[1] = bottomRow;
+    // What a screen reader says as the column's heading, since the model's own would be its number.
+    if (model()) {
+        for (int section = 0; section < count(); ++section) {
+            const QString heading = (Text(0, section) + u' ' + Text(1, section)).trimmed();
+            model()->setHeaderData(section, orientation(), heading, Qt::AccessibleTextRole);
+        }
+    }
     viewport()->update();
 }
 
