@@ -10,7 +10,6 @@
 
 #include <algorithm>
 
-#include "AppResources.h"
 #include "AppState.h"
 #include "CTarnDoc.h"
 #include "HLeftTreeView.h"
@@ -39,7 +38,6 @@ QString FrameTitle(bool maintenanceMode)
 CMainFrame::CMainFrame(const FrameContext& context, QWidget* parent)
     : QMainWindow(parent), m_context(context), m_viewContext{context.model, context.state, *this, context.ui}
 {
-    InitAppResources();
     m_viewNumbers.fill(-1);
     CreatePanes();
     CreateActions();

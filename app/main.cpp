@@ -3,7 +3,6 @@
 
 #include <cstdio>
 
-#include "AppResources.h"
 #include "CTarnApp.h"
 #include "CommandLineHelp.h"
 #include "ImageModel.h"
@@ -19,7 +18,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(LoadTarnString(StringId::ApplicationTitle));
     // The desktop entry that the install puts in place; the desktop finds the icon through it.
     QGuiApplication::setDesktopFileName(QStringLiteral(VELMOR_APP_ID));
-    InitAppResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velmor.png")));
 
     CTarnApp app(TheImageModel());

@@ -1,6 +1,5 @@
 # The program's icon and its settings files' icon in the hicolor theme: each drawn once as an SVG,
 # installed as it is and rendered at the usual sizes when the program is built.
-find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(icon_root ${CMAKE_CURRENT_BINARY_DIR}/icons/hicolor)
 
 # The icon `name` of the theme's `context` (apps, mimetypes), drawn in icons/<drawing>.svg.
@@ -9,12 +8,9 @@ function(velmor_icon context name drawing)
   install(FILES ${svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/${context} RENAME ${name}.svg)
   set(rendered)
   foreach(size 16 22 24 32 48 64 128 256)
-    set(folder ${icon_root}/${size}x${size}/${context})
-    add_custom_command(OUTPUT ${folder}/${name}.png
-                       COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
-                       COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${folder}/${name}.png ${svg}
-                       DEPENDS ${svg} VERBATIM)
-    list(APPEND rendered ${folder}/${name}.png)
+    set(png ${icon_root}/${size}x${size}/${context}/${name}.png)
+    velmor_render_svg(${svg} ${png} ${size} ${size})
+    list(APPEND rendered ${png})
   endforeach()
   add_custom_target(velmor_icon_${drawing} ALL DEPENDS ${rendered})
 endfunction()

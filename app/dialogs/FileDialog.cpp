@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QListView>
 #include <QLocale>
 #include <QScreen>
@@ -53,6 +54,34 @@ QString WidestDate()
     return QLocale::system().toString(QDateTime(QDate(2000, 12, 28), QTime(23, 58, 58)), QLocale::ShortFormat);
 }
 
+// The widest text `column` shows.
+QString ColumnSample(int column, const QFontMetrics& metrics)
+{
+    switch (column) {
+    case kNameColumn:
+        return LongestProgramName();
+    case kSizeColumn:
+        return WidestSize();
+    case kTypeColumn:
+        return WidestType(metrics);
+    default:
+        return WidestDate();
+    }
+}
+
+int NeededColumnWidth(const QTreeView& view, int column)
+{
+    const int textMargins = 2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
+    // The name column also holds the file's icon.
+    const int iconWidth = view.iconSize().isValid() ? view.iconSize().width()
+                                                    : view.style()->pixelMetric(QStyle::PM_SmallIconSize);
+    const int extra = column == kNameColumn ? iconWidth + textMargins : 0;
+    const QFontMetrics metrics = view.fontMetrics();
+    return std::max(view.header()->sectionSizeHint(column),
+                    metrics.horizontalAdvance(ColumnSample(column, metrics)) + textMargins + extra +
+                        metrics.averageCharWidth());
+}
+
 }  // namespace
 
 FileDialog::FileDialog(QWidget* parent, const QString& caption, const QString& directory, const QString& filter)
@@ -63,12 +92,15 @@ FileDialog::FileDialog(QWidget* parent, const QString& caption, const QString& d
 void FileDialog::showEvent(QShowEvent* event)
 {
     LabelLists();
-    const int gained = WidenSidebar() + WidenDetailColumns();
-    // Only the size, and no wider than the screen: the dialog places itself over its parent when it
-    // shows, after this.
-    const QScreen* shown = screen();
-    const int widest = shown ? shown->availableGeometry().width() : width() + gained;
-    resize(std::min(width() + gained, widest), height());
+    // The splitter and the list take their sizes from the layout; widen within those.
+    if (layout()) {
+        layout()->activate();
+    }
+    WidenSidebar();
+    if (QTreeView* view = findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        WidenDetailColumns(*view);
+        FitDetailColumns(*view);
+    }
     QFileDialog::showEvent(event);
 }
 
@@ -85,53 +117,47 @@ void FileDialog::LabelLists()
     }
 }
 
-// The places on the left ("Computer", the home folder) show their names whole; what the list gained.
-int FileDialog::WidenSidebar()
+// The places on the left ("Computer", the home folder) show their names whole.
+void FileDialog::WidenSidebar()
 {
     auto* sidebar = findChild<QListView*>(QStringLiteral("sidebar"));
     auto* splitter = findChild<QSplitter*>(QStringLiteral("splitter"));
     if (!sidebar || !splitter || splitter->count() != 2) {
-        return 0;
+        return;
     }
     const int needed = sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth() +
         sidebar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sidebar);
     QList<int> sizes = splitter->sizes();
     const int gained = std::max(needed - sizes[0], 0);
     sizes[0] += gained;
+    sizes[1] -= gained;
     splitter->setSizes(sizes);
-    return gained;
 }
 
-// Only ever wider, so that columns the user widened before stay as they are; what the columns
-// gained.
-int FileDialog::WidenDetailColumns()
+// Only ever wider, so that columns the user widened before stay as they are.
+void FileDialog::WidenDetailColumns(QTreeView& view)
 {
-    auto* view = findChild<QTreeView*>(QStringLiteral("treeView"));
-    if (!view) {
-        return 0;
-    }
-    QHeaderView* header = view->header();
-    const int textMargins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
-    // The name column also holds the file's icon.
-    const int iconWidth = view->iconSize().isValid() ? view->iconSize().width()
-                                                     : view->style()->pixelMetric(QStyle::PM_SmallIconSize);
-    const std::pair<int, QString> samples[] = {
-        {kNameColumn, LongestProgramName()},
-        {kSizeColumn, WidestSize()},
-        {kTypeColumn, WidestType(view->fontMetrics())},
-        {kDateColumn, WidestDate()},
-    };
-    int gained = 0;
-    for (const auto& [column, sample] : samples) {
-        const int extra = column == kNameColumn ? iconWidth + textMargins : 0;
-        const int needed = std::max(header->sectionSizeHint(column),
-                                    view->fontMetrics().horizontalAdvance(sample) + textMargins + extra +
-                                        view->fontMetrics().averageCharWidth());
-        const int current = header->sectionSize(column);
-        if (needed > current) {
-            header->resizeSection(column, needed);
-            gained += needed - current;
+    for (int column : {kNameColumn, kSizeColumn, kTypeColumn, kDateColumn}) {
+        const int needed = NeededColumnWidth(view, column);
+        if (needed > view.header()->sectionSize(column)) {
+            view.header()->resizeSection(column, needed);
         }
     }
-    return gained;
+}
+
+// The dialog grows until the columns stand side by side without scrolling, but no wider than the
+// screen; there the name column gives up what it has beyond its own needs. Only the size: the
+// dialog places itself over its parent when it shows, after this.
+void FileDialog::FitDetailColumns(QTreeView& view)
+{
+    QHeaderView* header = view.header();
+    const int scrollBar = view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view);
+    const int shortfall = header->length() + 2 * view.frameWidth() + scrollBar - view.width();
+    const int wanted = width() + std::max(shortfall, 0);
+    const QScreen* shown = screen();
+    const int granted = shown ? std::min(wanted, shown->availableGeometry().width()) : wanted;
+    resize(granted, height());
+    const int nameWidth = header->sectionSize(kNameColumn);
+    const int spare = std::max(nameWidth - NeededColumnWidth(view, kNameColumn), 0);
+    header->resizeSection(kNameColumn, nameWidth - std::min(wanted - granted, spare));
 }

@@ -2,10 +2,13 @@
 
 #include <QFileDialog>
 
+class QTreeView;
+
 // Qt's own file dialog with its columns wide enough for what they show: the names the program
 // gives its files (a backup's is the longest), a settings file's type, and the sizes and dates as
-// this locale writes them. The dialog sizes its columns for short sample texts, which cuts them. A
-// native dialog of the desktop has no such columns and is left as it is.
+// this locale writes them, and itself wide enough to show them all side by side. Qt sizes the
+// columns for short sample texts and the dialog narrower than their sum, which cuts them. A native
+// dialog of the desktop has no such columns and is left as it is.
 class FileDialog : public QFileDialog {
     Q_OBJECT
 
@@ -17,6 +20,7 @@ protected:
 
 private:
     void LabelLists();
-    int WidenSidebar();
-    int WidenDetailColumns();
+    void WidenSidebar();
+    void WidenDetailColumns(QTreeView& view);
+    void FitDetailColumns(QTreeView& view);
 };

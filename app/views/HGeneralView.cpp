@@ -3,13 +3,14 @@
 #include <QBitmap>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 
 #include <algorithm>
 
-#include "AppResources.h"
 #include "IdentityTexts.h"
 #include "ImageModel.h"
 #include "RadioIdentity.h"
@@ -19,15 +20,18 @@ namespace {
 
 // The picture's background colour, drawn as transparent.
 constexpr QRgb kTransparentColour = qRgb(254, 254, 254);
+constexpr QSize kPictureSize{350, 65};
 constexpr int kRightMargin = 16;
 constexpr int kSameCodesPerLine = 3;  // two short lines fit the narrowest pane
 
+// Drawn for the screen's pixel ratio (above 1 Qt takes general@2x.png) at its size in logical
+// units, so that it stays sharp and as large as the view's layout expects.
 QPixmap LoadPicture()
 {
-    InitAppResources();
-    const QImage image(QStringLiteral(":/pictures/general.png"));
-    QPixmap picture = QPixmap::fromImage(image);
-    picture.setMask(QBitmap::fromImage(image.createMaskFromColor(kTransparentColour, Qt::MaskInColor)));
+    const QPixmap drawn =
+        QIcon(QStringLiteral(":/pictures/general.png")).pixmap(kPictureSize, qGuiApp->devicePixelRatio());
+    QPixmap picture = drawn;
+    picture.setMask(QBitmap::fromImage(drawn.toImage().createMaskFromColor(kTransparentColour, Qt::MaskInColor)));
     return picture;
 }
 
@@ -88,12 +92,12 @@ void HGeneralView::PlaceIdentity()
 // The room offered, but never narrower than the picture or than the values need.
 int HGeneralView::IdentityWidth(int offered) const
 {
-    return std::max({offered, m_picture.width(), m_identity->minimumSizeHint().width()});
+    return std::max({offered, kPictureSize.width(), m_identity->minimumSizeHint().width()});
 }
 
 int HGeneralView::IdentityTop() const
 {
-    return kPictureTop + m_picture.height() + kIdentityGap;
+    return kPictureTop + kPictureSize.height() + kIdentityGap;
 }
 
 int HGeneralView::IdentityHeight(int width) const

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -204,6 +205,10 @@ private slots:
             const int contents = static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(column);
             QVERIFY2(view->header()->sectionSize(column) >= contents, qPrintable(QString::number(column)));
         }
+        // Side by side, none of them behind the edge of the list.
+        QTRY_VERIFY(view->isVisible());
+        QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(view->header()->length() <= view->viewport()->width());
     }
 };
 

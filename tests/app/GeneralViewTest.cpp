@@ -1,5 +1,6 @@
 // The General view draws its picture at (200, 200), its background colour left transparent, and
 // the identity of the settings under it.
+#include <QApplication>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QTest>
 
 #include "AppState.h"
+#include "DarkPalette.h"
 #include "ImageModel.h"
 #include "RadioIdentity.h"
 #include "RecordingUiServices.h"
@@ -55,6 +57,24 @@ private slots:
         }
         QVERIFY(drawn > 0);
         QCOMPARE(shown.pixelColor(HGeneralView::kPictureLeft - 1, HGeneralView::kPictureTop + 30), background);
+    }
+
+    // Its texts have fixed colours, so they stand on a light ground of the picture's own, whatever
+    // the desktop's palette.
+    void keepsItsTextsOnItsOwnGroundUnderADarkPalette()
+    {
+        const auto shownPicture = [](const QPalette& palette) {
+            HImageModel model;
+            AppState state;
+            SilentViewHost host;
+            RecordingUiServices ui;
+            HGeneralView view(ViewContext{model, state, host, ui});
+            view.setPalette(palette);
+            view.resize(700, 400);
+            const QRect picture(QPoint(HGeneralView::kPictureLeft, HGeneralView::kPictureTop), QSize(350, 65));
+            return view.grab().toImage().copy(picture.adjusted(8, 8, -8, -8));
+        };
+        QCOMPARE(shownPicture(DarkPalette()), shownPicture(QApplication::palette()));
     }
 
     // Under the picture, read-only: the identity the settings hold, renewed with the document.
