@@ -11,6 +11,7 @@
 
 #include "HSerialPort.h"
 #include "PortType.h"
+#include "ProgramLanguage.h"
 #include "TarnSettings.h"
 #include "comm/CommDialogLayout.h"
 #include "help/HelpContexts.h"
@@ -108,6 +109,15 @@ void CConfigDlg::CreateControls()
     m_baudRateLabel = new QLabel(QStringLiteral("BaudRate"), this);
     m_keepBackups = new QCheckBox(tr("Keep &backups of the radio's settings"), this);
     m_keepBackups->setChecked(m_settings.keepBackups);
+    m_languageLabel = new QLabel(tr("&Language"), this);
+    m_languageList = new QComboBox(this);
+    for (const LanguageChoice& choice : LanguageChoices()) {
+        m_languageList->addItem(choice.name, choice.code);
+    }
+    m_languageList->setCurrentIndex(std::max(0, m_languageList->findData(QString::fromStdString(m_settings.language))));
+    m_languageLabel->setBuddy(m_languageList);
+    m_languageNote = new QLabel(tr("A new language takes effect at the next start."), this);
+    m_languageNote->setWordWrap(true);
     m_deviceLine = new QLabel(this);
     m_deviceLine->setWordWrap(true);
     m_problemLine = new QLabel(this);
@@ -119,7 +129,8 @@ void CConfigDlg::CreateControls()
     m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
     setTabOrder(m_portList, m_baudRateList);
     setTabOrder(m_baudRateList, m_keepBackups);
-    setTabOrder(m_keepBackups, m_ok);
+    setTabOrder(m_keepBackups, m_languageList);
+    setTabOrder(m_languageList, m_ok);
     setTabOrder(m_ok, m_cancel);
 
     connect(m_portList, &QComboBox::currentIndexChanged, this, [this](int index) { OnPortSelected(index); });
@@ -227,6 +238,14 @@ void CConfigDlg::LayOut()
     int top = std::max(lines.y(), m_baudRateList->geometry().bottom() + gap);
     m_keepBackups->setGeometry(lines.x(), top, lines.width(), m_keepBackups->sizeHint().height());
     top += m_keepBackups->height() + gap;
+    const int labelWidth = m_languageLabel->sizeHint().width();
+    const int listHeight = m_languageList->sizeHint().height();
+    m_languageLabel->setGeometry(lines.x(), top, labelWidth, listHeight);
+    m_languageList->setGeometry(lines.x() + labelWidth + gap, top, m_languageList->sizeHint().width(), listHeight);
+    top += listHeight + gap;
+    const int noteHeight = m_languageNote->heightForWidth(lines.width());
+    m_languageNote->setGeometry(lines.x(), top, lines.width(), noteHeight);
+    top += noteHeight + gap;
     for (QLabel* line : {m_deviceLine, m_problemLine}) {
         const int height = line->text().isEmpty() ? 0 : line->heightForWidth(lines.width());
         line->setGeometry(lines.x(), top, lines.width(), height);
@@ -260,6 +279,7 @@ void CConfigDlg::accept()
 {
     m_settings.comPort = m_selectedPort;
     m_settings.keepBackups = m_keepBackups->isChecked();
+    m_settings.language = m_languageList->currentData().toString().toStdString();
     if (m_baudRateList->currentIndex() >= 0) {
         m_settings.baudRate = m_baudRateList->currentData().toInt();
     }
