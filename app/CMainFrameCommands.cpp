@@ -159,7 +159,7 @@ void CMainFrame::CreateActions()
 
 void CMainFrame::CreateMenus()
 {
-    m_fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    m_fileMenu = menuBar()->addMenu(tr("&File"));
     for (int id : {CommandId::FileNew, CommandId::FileOpen, CommandId::FileSave, CommandId::FileSaveAs}) {
         m_fileMenu->addAction(m_actions.at(id));
     }
@@ -179,27 +179,27 @@ void CMainFrame::CreateMenus()
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(m_actions.at(CommandId::FileConfigure));
     m_fileMenu->addSeparator();
-    m_recentFilePlaceholder = m_fileMenu->addAction(QStringLiteral("Recent File"));
+    m_recentFilePlaceholder = m_fileMenu->addAction(tr("Recent File"));
     m_recentFilePlaceholder->setEnabled(false);
     m_recentFilePlaceholder->setStatusTip(CommandPrompt(CommandId::FileMruFirst));
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(m_actions.at(CommandId::AppExit));
     connect(m_fileMenu, &QMenu::aboutToShow, this, [this] { FillRecentFileMenu(); });
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->addAction(m_actions.at(CommandId::EditUndo));
     edit->addAction(m_actions.at(CommandId::EditRedo));
     edit->addSeparator();
     edit->addAction(m_actions.at(CommandId::EditChangeChannels));
     connect(edit, &QMenu::aboutToShow, this, [this] { UpdateEditActions(); });
 
-    QMenu* radio = menuBar()->addMenu(QStringLiteral("&Radio"));
+    QMenu* radio = menuBar()->addMenu(tr("&Radio"));
     radio->addAction(m_actions.at(CommandId::RadioUpload));
     radio->addAction(m_actions.at(CommandId::RadioDownload));
     radio->addSeparator();
     radio->addAction(m_actions.at(CommandId::RadioSetIdentity));
 
-    QMenu* productType = menuBar()->addMenu(QStringLiteral("&Product Type"));
+    QMenu* productType = menuBar()->addMenu(tr("&Product Type"));
     auto* checkMarks = new CheckMarkMenuStyle;
     checkMarks->setParent(productType);
     productType->setStyle(checkMarks);
@@ -207,7 +207,7 @@ void CMainFrame::CreateMenus()
     productType->addAction(m_actions.at(CommandId::ProductType62B));
     connect(productType, &QMenu::aboutToShow, this, [this] { UpdateProductTypeChecks(); });
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(m_actions.at(CommandId::HelpTopics));
     help->addSeparator();
     for (int id : {CommandId::HelpGetStarted, CommandId::HelpCommonProblems, CommandId::AppAbout}) {
@@ -217,7 +217,7 @@ void CMainFrame::CreateMenus()
 
 void CMainFrame::CreateToolBar()
 {
-    QToolBar* toolBar = addToolBar(QStringLiteral("Standard"));
+    QToolBar* toolBar = addToolBar(tr("Standard"));
     toolBar->setObjectName(QStringLiteral("StandardToolBar"));
     toolBar->setIconSize(kToolBarButtonSize);
     for (int id : kToolBarButtons) {

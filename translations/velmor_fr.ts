@@ -2,6 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>SV62A Programming Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 %1.
+All rights reserved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CConfigDlg</name>
     <message>
         <source>Keep &amp;backups of the radio&apos;s settings</source>
@@ -9,6 +25,42 @@
     </message>
     <message>
         <source>No serial port found: plug in the programming cable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select COM Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BaudRate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new language takes effect at the next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System default</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -108,6 +160,153 @@ Line %3: %4</source>
         <source>Import Settings</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Backup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare &amp;With...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export as P&amp;DF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;rint Setup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Configure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help Topics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Get Started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Common Problems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Velmor...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help Topics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Product Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPasswordDlg</name>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPrintSetupDlg</name>
@@ -173,6 +372,17 @@ Line %3: %4</source>
     </message>
 </context>
 <context>
+    <name>CProductSelectDlg</name>
+    <message>
+        <source>Product Number Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CTarnApp</name>
     <message>
         <source>Velmor is running already but did not answer, so it did not open
@@ -200,11 +410,170 @@ Open the file there with File &gt; Open.</source>
         <source>Save As</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Velmor Files(*.VLM *.vlm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Choices</name>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TX INH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simplex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Communication</name>
+    <message>
+        <source>Now uploading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch radio OFF, then back ON to start uploading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now,Starting Download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port Open Error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Communication Error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeOut!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch radio On!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product Number is mismatched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product Type mismatched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Complete!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Complete!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identity Written!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download stopped: the radio&apos;s settings could not be kept, so nothing was written to the radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommunicationSession</name>
     <message>
         <source>To download without a backup, switch off &quot;Keep backups&quot; in File &gt; Configure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonTable</name>
+    <message>
+        <source>Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The two hold the same settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 setting differs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 settings differ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HATISView</name>
+    <message>
+        <source>Usable ATIS CH Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATIS Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of Usable ATIS CH Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HAvailableChView</name>
+    <message>
+        <source>EXP CH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WX CH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TX TOT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority CH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status Icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of Available CH Group Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -303,6 +672,53 @@ Open the file there with File &gt; Open.</source>
     </message>
 </context>
 <context>
+    <name>HChannelIndividualView</name>
+    <message>
+        <source>CH Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplex Permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CH Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TX Frequency(MHz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RX Frequency(MHz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TX Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TX Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RX Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HChannelsView</name>
     <message>
         <source>Show &amp;disabled channels</source>
@@ -340,6 +756,77 @@ Open the file there with File &gt; Open.</source>
         <source>Select &amp;All</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freq</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HCommonView</name>
+    <message>
+        <source>SCAN Resume Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HCompareDialog</name>
+    <message>
+        <source>This document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy as Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare With</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This document: %1
+Other file: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HGeneralView</name>
@@ -361,6 +848,41 @@ Open the file there with File &gt; Open.</source>
     </message>
     <message>
         <source>SAME codes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HLeftTreeView</name>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programmable Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXP Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available CH Group Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATIS Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Enable]</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -471,6 +993,87 @@ SAME codes: %2</source>
     </message>
 </context>
 <context>
+    <name>HTarnCommunicationDialog</name>
+    <message>
+        <source>Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HWXChannelView</name>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;ontents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words to look for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No page holds all of these words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 page found:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pages found:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmor Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IdentityTexts</name>
     <message>
         <source>not an MMSI</source>
@@ -564,6 +1167,15 @@ Nothing was written.</source>
     </message>
 </context>
 <context>
+    <name>QtUiServices</name>
+    <message>
+        <source>%1
+This file is read-only.
+Choose another file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SingleInstance</name>
     <message>
         <source>No private runtime folder: XDG_RUNTIME_DIR, or else %1, must be a folder of yours that no one else may enter (mode 0700).</source>
@@ -571,6 +1183,240 @@ Nothing was written.</source>
     </message>
     <message>
         <source>The runtime folder&apos;s path is too long for a local socket: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Strings</name>
+    <message>
+        <source>Problem opening file<byte value="xd"/>
+File Name = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem writing to file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem reading from file<byte value="xd"/>
+File Name = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem opening file<byte value="xd"/>
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do  you want to write default file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The File cannot be Opened.<byte value="xd"/>
+The File&apos;s format is invalid or not Supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The File&apos;s attribute is Read_Only.<byte value="xd"/>
+File Name = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is Illegal action.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product Number is Mismatch
+ Change Internal Product Number?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Product begins with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Upload-%1&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get_Current_directory_Abnormal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set_Current_directory_Abnormal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmor for SV62A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmor Ver%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read data from radio
+Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program radio with data
+Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload
+Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download
+Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overview features and options on Velmor
+Get Started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solutions to common programming problems
+Common Problems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information on Velmor
+About Velmor...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Velmor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to the SV62A
+SV62A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to the SV62B
+SV62B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the settings report as a PDF file
+Export as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a backup of a radio&apos;s settings
+Open Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare the document&apos;s settings with those of a settings file
+Compare With</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the channels and settings as a spreadsheet (CSV) file
+Export Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take channels and settings from a spreadsheet (CSV) file
+Import Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take every setting of another settings file into the document
+Import Settings From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set CH Enable, TX Power, Duplex or Scan Memory of the channels selected in the list
+Change Selected Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a new document
+New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the active document
+Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name
+Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options
+Print Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the active document
+Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display full pages
+Print Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action
+Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List Help topics
+Help Topics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display help for current task or command
+Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open document.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F1 for Help   F10 for Menus</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -77,7 +77,7 @@ QString ProblemText(const HComPortEntry& entry)
 CConfigDlg::CConfigDlg(TarnSettings& settings, HPortMap portMap, const HPortSource& ports, QWidget* parent)
     : QDialog(parent), m_settings(settings), m_ports(ports, portMap), m_selectedPort(settings.comPort)
 {
-    setWindowTitle(QStringLiteral("Configuration"));
+    setWindowTitle(tr("Configuration"));
     QFont font(QStringLiteral("Courier New"), 8);
     font.setStyleHint(QFont::TypeWriter);
     setFont(font);
@@ -91,7 +91,7 @@ CConfigDlg::CConfigDlg(TarnSettings& settings, HPortMap portMap, const HPortSour
 
 void CConfigDlg::CreateControls()
 {
-    m_title = new QLabel(QStringLiteral("Select COM Port"), this);
+    m_title = new QLabel(tr("Select COM Port"), this);
     // Hidden and disabled as designed; it holds whether the configured port was modem-class.
     m_cableCheck = new QCheckBox(QStringLiteral("&KTU-42"), this);
     m_cableCheck->setEnabled(false);
@@ -104,9 +104,9 @@ void CConfigDlg::CreateControls()
         },
         this);
     m_portList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_portLabel = new QLabel(QStringLiteral("COM Port"), this);
+    m_portLabel = new QLabel(tr("COM Port"), this);
     m_baudRateList = new QComboBox(this);
-    m_baudRateLabel = new QLabel(QStringLiteral("BaudRate"), this);
+    m_baudRateLabel = new QLabel(tr("BaudRate"), this);
     m_keepBackups = new QCheckBox(tr("Keep &backups of the radio's settings"), this);
     m_keepBackups->setChecked(m_settings.keepBackups);
     m_languageLabel = new QLabel(tr("&Language"), this);
@@ -124,9 +124,9 @@ void CConfigDlg::CreateControls()
     m_problemLine->setWordWrap(true);
     m_problemLine->setTextFormat(Qt::PlainText);
     m_problemLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(tr("OK"), this);
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel = new QPushButton(tr("Cancel"), this);
     setTabOrder(m_portList, m_baudRateList);
     setTabOrder(m_baudRateList, m_keepBackups);
     setTabOrder(m_keepBackups, m_languageList);

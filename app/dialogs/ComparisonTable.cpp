@@ -1,5 +1,6 @@
 #include "dialogs/ComparisonTable.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 
 namespace {
@@ -35,7 +36,7 @@ ComparisonTable::ComparisonTable(const HImageComparison& comparison, const QStri
     : QTableWidget(parent)
 {
     setColumnCount(kColumnCount);
-    setHorizontalHeaderLabels({QStringLiteral("Setting"), firstHeading, secondHeading});
+    setHorizontalHeaderLabels({tr("Setting"), firstHeading, secondHeading});
     setRowCount(static_cast<int>(comparison.settings.size()));
     int row = 0;
     for (const HSettingDifference& difference : comparison.settings) {
@@ -55,11 +56,11 @@ QString ComparisonSummary(const HImageComparison& comparison)
 {
     QStringList lines;
     if (comparison.settings.empty())
-        lines << QStringLiteral("The two hold the same settings.");
+        lines << QCoreApplication::translate("ComparisonTable", "The two hold the same settings.");
     else if (comparison.settings.size() == 1)
-        lines << QStringLiteral("1 setting differs.");
+        lines << QCoreApplication::translate("ComparisonTable", "1 setting differs.");
     else
-        lines << QStringLiteral("%1 settings differ.").arg(comparison.settings.size());
+        lines << QCoreApplication::translate("ComparisonTable", "%1 settings differ.").arg(comparison.settings.size());
     if (comparison.uncoveredBytes != 0)
         lines << QString::fromStdString(comparison.UncoveredLine()) + QLatin1Char('.');
     return lines.join(QLatin1Char('\n'));
