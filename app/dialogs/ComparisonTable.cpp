@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 
+#include "TranslatedText.h"
+
 namespace {
 
 enum Column { kSettingColumn, kFirstColumn, kSecondColumn, kColumnCount };
@@ -41,8 +43,8 @@ ComparisonTable::ComparisonTable(const HImageComparison& comparison, const QStri
     int row = 0;
     for (const HSettingDifference& difference : comparison.settings) {
         setItem(row, kSettingColumn, ItemOf(difference.Setting()));
-        setItem(row, kFirstColumn, ItemOf(difference.first));
-        setItem(row, kSecondColumn, ItemOf(difference.second));
+        setItem(row, kFirstColumn, ReadingItem(TranslatedText("Choices", difference.first)));
+        setItem(row, kSecondColumn, ReadingItem(TranslatedText("Choices", difference.second)));
         ++row;
     }
     MakeReadingTable(*this);
