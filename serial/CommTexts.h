@@ -3,7 +3,7 @@
 #include "ShownText.h"
 
 // The texts that a transfer shows: status lines while it runs, and its result message. The
-// desktop program translates them line by line; the radio refusals name the MMSI and stay English
+// desktop program translates them; the radio refusals name the MMSI and stay English
 // (the identity dialog says them in its own words).
 namespace CommText {
 inline constexpr const char* kNowUploading = VELMOR_TEXT("Communication", "Now uploading");
@@ -25,4 +25,10 @@ inline constexpr const char* kMmsiAlreadySet = "The radio's MMSI %s is set alrea
 inline constexpr const char* kOtherRadio = "This radio's MMSI %s is not the one read before: nothing was written.";
 inline constexpr const char* kDownloadStopped = VELMOR_TEXT(
     "Communication", "Download stopped: the radio's settings could not be kept, so nothing was written to the radio.");
+
+// One of the texts above as the result message of a transfer.
+inline ShownText Message(const char* text)
+{
+    return {"Communication", text};
+}
 }  // namespace CommText

@@ -28,3 +28,27 @@ ShownText ShownValue(std::string value)
 {
     return ShownText(nullptr, std::move(value));
 }
+
+namespace {
+
+ShownText Joined(std::vector<ShownText> texts, const std::string& separator)
+{
+    if (texts.empty())
+        return ShownValue({});
+    ShownText joined = std::move(texts.front());
+    for (std::size_t i = 1; i < texts.size(); ++i)
+        joined = ShownText(nullptr, "%1" + separator + "%2", {std::move(joined), std::move(texts[i])});
+    return joined;
+}
+
+}  // namespace
+
+ShownText ShownWords(std::vector<ShownText> words)
+{
+    return Joined(std::move(words), " ");
+}
+
+ShownText ShownLines(std::vector<ShownText> lines)
+{
+    return Joined(std::move(lines), "\n");
+}

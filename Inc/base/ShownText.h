@@ -31,6 +31,10 @@ struct ShownText {
 // A name, number or path, shown as it stands in every language.
 ShownText ShownValue(std::string value);
 
+// Texts one after another, separated by a blank or by a line break.
+ShownText ShownWords(std::vector<ShownText> words);
+ShownText ShownLines(std::vector<ShownText> lines);
+
 // The places of a UTF-8 template, %1 to %9, filled in one pass, so that an argument that holds a
 // "%2" is not filled again: `fill` appends what fills a place, counted from 0, and says whether
 // there was any. Also for a translated template.

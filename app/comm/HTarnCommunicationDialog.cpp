@@ -106,7 +106,7 @@ int HTarnCommunicationDialog::OnEvent(HEventData* event)
     const int result = RunWhileRepainting(m_matrix[static_cast<std::size_t>(entry)], request);
     for (const FinishedHandler& finished : m_finished)
         finished(request, result);
-    m_ui.ShowMessage(TranslatedLines("Communication", request.m_strMessage),
+    m_ui.ShowMessage(TranslatedText(request.m_message),
                      {MessageButtons::Ok, result == 0 ? MessageIcon::None : MessageIcon::Stop});
     return result;
 }

@@ -12,6 +12,7 @@
 #include "HSerialPort.h"
 #include "PortType.h"
 #include "ProgramLanguage.h"
+#include "TranslatedText.h"
 #include "TarnSettings.h"
 #include "comm/CommDialogLayout.h"
 #include "help/HelpContexts.h"
@@ -66,8 +67,8 @@ QString PortItemText(int number, int kind)
 QString ProblemText(const HComPortEntry& entry)
 {
     QStringList lines;
-    for (const std::string& part : entry.ProblemParts()) {
-        lines.append(QString::fromStdString(part));
+    for (const ShownText& part : entry.ProblemParts()) {
+        lines.append(TranslatedText(part));
     }
     return lines.join(QLatin1Char('\n'));
 }
