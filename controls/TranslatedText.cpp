@@ -9,8 +9,8 @@ QString TranslatedText(const char* context, const std::string& text)
 
 QString TranslatedText(const ShownText& text)
 {
-    const std::string translated =
-        text.context == nullptr ? text.text : TranslatedText(text.context, text.text).toStdString();
+    const std::string translated = text.context == nullptr ? text.text
+                                                           : TranslatedText(text.context, text.text).toStdString();
     return QString::fromStdString(FillPlaces(translated, [&text](int place, std::string& filled) {
         if (place >= static_cast<int>(text.args.size()))
             return false;

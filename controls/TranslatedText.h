@@ -10,7 +10,6 @@
 // without a translation (a number, a name, a text built from pieces) comes back as it stands.
 QString TranslatedText(const char* context, const std::string& text);
 
-
 // The template translated by its context (a value's as it stands), its places filled with the
 // arguments, each translated in turn.
 QString TranslatedText(const ShownText& text);

@@ -78,7 +78,8 @@ std::vector<ShownText> RadioBackups::ResultLines(bool partlyWritten) const
     const auto failed = std::find_if(m_outcomes.begin(), m_outcomes.end(),
                                      [](const Outcome& outcome) { return !outcome.result.Ok(); });
     if (failed != m_outcomes.end())
-        lines.push_back({kTextContext, VELMOR_TEXT("RadioBackups", "No backup could be written in %1: %2"),
+        lines.push_back({kTextContext,
+                         VELMOR_TEXT("RadioBackups", "No backup could be written in %1: %2"),
                          {ShownValue(m_folder), Reason(failed->result)}});
     if (partlyWritten)
         lines.push_back(PartlyWrittenLine(PathOf(BackupKind::BeforeDownload)));
@@ -99,8 +100,9 @@ ShownText PartlyWrittenLine(const std::string& backupPath)
         return {kTextContext,
                 VELMOR_TEXT("RadioBackups", "The radio may now hold a partly written image: run Download again.")};
     return {kTextContext,
-            VELMOR_TEXT("RadioBackups", "The radio may now hold a partly written image: run Download again. Its "
-                                        "settings from before are in %1"),
+            VELMOR_TEXT("RadioBackups",
+                        "The radio may now hold a partly written image: run Download again. Its "
+                        "settings from before are in %1"),
             {ShownValue(backupPath)}};
 }
 

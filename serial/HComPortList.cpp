@@ -167,7 +167,8 @@ ShownText HComPortList::WhyUnusable(int portNumber) const
         return entry->kind == kPortKindUnusable ? entry->refusal.Shown(entry->devicePath) : ShownText();
     const std::string devicePath = m_portMap.DevicePath(static_cast<unsigned>(std::max(portNumber, 0)));
     if (devicePath.empty())
-        return {kPortTextContext, VELMOR_TEXT("SerialPort", "COM%1 names no device"),
+        return {kPortTextContext,
+                VELMOR_TEXT("SerialPort", "COM%1 names no device"),
                 {ShownValue(std::to_string(portNumber))}};
     return PortRefusal{PortProblem::NoSuchDevice}.Shown(devicePath);
 }

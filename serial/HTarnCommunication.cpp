@@ -155,8 +155,8 @@ bool HTarnCommunication::AcceptIdentityChange(HCommRequest& request)
         return true;
     const bool alreadySet = request.m_eIdentityRefusal == IdentityRefusal::MmsiAlreadySet;
     const std::string mmsi = RadioIdentityOf(radio).mmsi;
-    request.m_message =
-        ShownValue(StringFormat(alreadySet ? CommText::kMmsiAlreadySet : CommText::kOtherRadio, mmsi.c_str()));
+    request.m_message = ShownValue(
+        StringFormat(alreadySet ? CommText::kMmsiAlreadySet : CommText::kOtherRadio, mmsi.c_str()));
     LogPrint(1, __FILE__, __LINE__, "Identity change refused: %s", request.m_message.text.c_str());
     return false;
 }
@@ -187,8 +187,8 @@ bool HTarnCommunication::Connect(HCommRequest& request, Direction direction)
         request.m_message = CommText::Message(CommText::kTimeOut);
         break;
     default:
-        request.m_message =
-            CommText::Message(direction == Direction::Upload ? CommText::kSwitchRadioOn : CommText::kTimeOut);
+        request.m_message = CommText::Message(direction == Direction::Upload ? CommText::kSwitchRadioOn
+                                                                             : CommText::kTimeOut);
         break;
     }
     return false;

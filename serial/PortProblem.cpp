@@ -101,8 +101,9 @@ std::vector<ShownText> PortRefusal::Parts(const std::string& devicePath) const
                 PortText(VELMOR_TEXT("SerialPort", "and log out and in again"))};
     case PortProblem::Busy:
         if (holders.empty())
-            return {PortText(VELMOR_TEXT("SerialPort", "%1: busy, another program holds it (often ModemManager probing a "
-                                                       "new adapter); close that program or wait a moment and try again"),
+            return {PortText(VELMOR_TEXT("SerialPort",
+                                         "%1: busy, another program holds it (often ModemManager probing a "
+                                         "new adapter); close that program or wait a moment and try again"),
                              {device})};
         if (holders.size() == 1)
             return {PortText(VELMOR_TEXT("SerialPort", "%1: busy, %2 holds it; close that program and try again"),
@@ -117,7 +118,8 @@ std::vector<ShownText> PortRefusal::Parts(const std::string& devicePath) const
         break;
     }
     // The system's own words for the error, which have no place among the program's texts.
-    return {PortText(VELMOR_TEXT("SerialPort", "%1: %2"), {device, ShownValue(std::generic_category().message(error))})};
+    return {
+        PortText(VELMOR_TEXT("SerialPort", "%1: %2"), {device, ShownValue(std::generic_category().message(error))})};
 }
 
 ShownText PortRefusal::Shown(const std::string& devicePath) const

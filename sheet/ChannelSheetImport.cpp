@@ -88,8 +88,7 @@ std::vector<HChoiceItem> ScanEntries()
     return {{ScanText(false), 0, true}, {ScanText(true), 1, true}, {std::string(kPresetScanText), kScanPreset, true}};
 }
 
-ShownText ChannelRefusalText(ChannelEditRules::Refusal refusal, const HChannelEntryBase& entry,
-                               ChannelSetting setting)
+ShownText ChannelRefusalText(ChannelEditRules::Refusal refusal, const HChannelEntryBase& entry, ChannelSetting setting)
 {
     using ChannelEditRules::Refusal;
     const std::string group = ChannelGroupName(entry.GetGroupCode());
@@ -113,7 +112,8 @@ ShownText ChannelRefusalText(ChannelEditRules::Refusal refusal, const HChannelEn
         return SheetText(VELMOR_TEXT("ChannelSheet", "of a weather channel only CH Enable and Scan Memory change"));
     if (setting == ChannelSetting::ScanMemory)
         return SheetText(VELMOR_TEXT("ChannelSheet", "the scan memory of an EXP channel is not set in Velmor"));
-    return SheetText(VELMOR_TEXT("ChannelSheet", "the number and frequencies of a %1 channel are fixed"), {ShownValue(group)});
+    return SheetText(VELMOR_TEXT("ChannelSheet", "the number and frequencies of a %1 channel are fixed"),
+                     {ShownValue(group)});
 }
 
 ShownText GroupRefusalText(GroupEditRules::Refusal refusal, const HSettingKey& key)
@@ -170,7 +170,8 @@ private:
     std::optional<TextReadError> ReadRows(const std::vector<TextRow>& rows)
     {
         if (rows.empty())
-            return TextReadError{1, SheetText(VELMOR_TEXT("ChannelSheet", "the sheet is empty; its first line names the columns"))};
+            return TextReadError{
+                1, SheetText(VELMOR_TEXT("ChannelSheet", "the sheet is empty; its first line names the columns"))};
         if (std::optional<TextReadError> error = ReadHeader(rows.front()))
             return error;
         for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
@@ -178,9 +179,13 @@ private:
                 const std::vector<ShownText> counts{ShownValue(std::to_string(row->cells.size())),
                                                     ShownValue(std::to_string(m_header.size()))};
                 if (row->cells.size() < m_header.size())
-                    return TextReadError{row->line,
-                                         SheetText(VELMOR_TEXT("ChannelSheet", "%1 cells where the header has %2: the line is cut short"), counts)};
-                return TextReadError{row->line, SheetText(VELMOR_TEXT("ChannelSheet", "%1 cells where the header has %2"), counts)};
+                    return TextReadError{
+                        row->line,
+                        SheetText(
+                            VELMOR_TEXT("ChannelSheet", "%1 cells where the header has %2: the line is cut short"),
+                            counts)};
+                return TextReadError{
+                    row->line, SheetText(VELMOR_TEXT("ChannelSheet", "%1 cells where the header has %2"), counts)};
             }
             Cells cells;
             for (std::size_t i = 0; i < m_header.size(); ++i)
@@ -197,15 +202,23 @@ private:
             return std::find(names.begin(), names.end(), TrimmedCell(cell)) != names.end();
         };
         if (std::none_of(header.cells.begin(), header.cells.end(), known))
-            return TextReadError{header.line, SheetText(VELMOR_TEXT("ChannelSheet", "the first line is not the sheet's header, which names its columns: %1"), {ShownValue(Joined(names))})};
+            return TextReadError{
+                header.line,
+                SheetText(VELMOR_TEXT("ChannelSheet",
+                                      "the first line is not the sheet's header, which names its columns: %1"),
+                          {ShownValue(Joined(names))})};
         for (const std::string& cell : header.cells) {
             const std::string name = TrimmedCell(cell);
             const auto found = std::find(names.begin(), names.end(), name);
             if (found == names.end())
-                return TextReadError{header.line, SheetText(VELMOR_TEXT("ChannelSheet", "unknown column \"%1\"; the columns are %2"), {ShownValue(name), ShownValue(Joined(names))})};
+                return TextReadError{header.line,
+                                     SheetText(VELMOR_TEXT("ChannelSheet", "unknown column \"%1\"; the columns are %2"),
+                                               {ShownValue(name), ShownValue(Joined(names))})};
             const Column column = static_cast<Column>(found - names.begin());
             if (std::find(m_header.begin(), m_header.end(), column) != m_header.end())
-                return TextReadError{header.line, SheetText(VELMOR_TEXT("ChannelSheet", "the column \"%1\" stands twice"), {ShownValue(name)})};
+                return TextReadError{
+                    header.line,
+                    SheetText(VELMOR_TEXT("ChannelSheet", "the column \"%1\" stands twice"), {ShownValue(name)})};
             m_header.push_back(column);
         }
         if (std::find(m_header.begin(), m_header.end(), SheetColumn::kGroup) == m_header.end())
@@ -222,8 +235,10 @@ private:
         if (channel == setting) {
             Refuse(line, channel ? SheetColumn::kSetting : SheetColumn::kGroup,
                    CellOf(cells, channel ? SheetColumn::kSetting : SheetColumn::kGroup),
-                   channel ? SheetText(VELMOR_TEXT("ChannelSheet", "a row names either a channel (Entry) or a setting (Setting)"))
-                           : SheetText(VELMOR_TEXT("ChannelSheet", "the row names no channel (Entry) and no setting (Setting)")));
+                   channel ? SheetText(VELMOR_TEXT("ChannelSheet",
+                                                   "a row names either a channel (Entry) or a setting (Setting)"))
+                           : SheetText(VELMOR_TEXT("ChannelSheet",
+                                                   "the row names no channel (Entry) and no setting (Setting)")));
             return;
         }
         if (channel)
@@ -239,8 +254,9 @@ private:
         while (groupCode <= kGroupExp && !SameName(group, ChannelGroupName(groupCode)))
             ++groupCode;
         if (groupCode > kGroupExp) {
-            Refuse(line, SheetColumn::kGroup, group,
-                   SheetText(VELMOR_TEXT("ChannelSheet", "no group of channels; they are USA, INTL, CANADA, EXP and WX")));
+            Refuse(
+                line, SheetColumn::kGroup, group,
+                SheetText(VELMOR_TEXT("ChannelSheet", "no group of channels; they are USA, INTL, CANADA, EXP and WX")));
             return;
         }
         HChannelParams& table = *m_params.Model().ChannelTable(groupCode);
@@ -251,7 +267,8 @@ private:
         const int entry = digits ? std::stoi(entryCell) : 0;
         if (entry < 1 || entry > table.GetChannelCount()) {
             Refuse(line, SheetColumn::kEntry, entryCell,
-                   SheetText(VELMOR_TEXT("ChannelSheet", "%1 has the entries 1 to %2"), {ShownValue(group), ShownValue(std::to_string(table.GetChannelCount()))}));
+                   SheetText(VELMOR_TEXT("ChannelSheet", "%1 has the entries 1 to %2"),
+                             {ShownValue(group), ShownValue(std::to_string(table.GetChannelCount()))}));
             return;
         }
         const HChannelParams& shownTable = *m_before.Model().ChannelTable(groupCode);
@@ -259,7 +276,8 @@ private:
         if (!FirstRowOf(line, SheetColumn::kEntry, entryCell, groupCode * 1000 + entry,
                         VELMOR_TEXT("ChannelSheet", "line %1 holds the same channel")))
             return;
-        RefuseFilled(line, cells, {SheetColumn::kValue}, VELMOR_TEXT("ChannelSheet", "a channel row leaves Value empty"));
+        RefuseFilled(line, cells, {SheetColumn::kValue},
+                     VELMOR_TEXT("ChannelSheet", "a channel row leaves Value empty"));
         m_channelRows.push_back({line, table.GetEntryBase(entry - 1), ChannelRowCells(shownTable, entry - 1), cells});
         ReadSwitch(m_channelRows.back());
     }
@@ -274,12 +292,15 @@ private:
         });
         if (key == keys.end()) {
             Refuse(line, SheetColumn::kSetting, label,
-                   place.empty() ? SheetText(VELMOR_TEXT("ChannelSheet", "no such setting")) : SheetText(VELMOR_TEXT("ChannelSheet", "no such setting of \"%1\""), {ShownValue(place)}));
+                   place.empty()
+                       ? SheetText(VELMOR_TEXT("ChannelSheet", "no such setting"))
+                       : SheetText(VELMOR_TEXT("ChannelSheet", "no such setting of \"%1\""), {ShownValue(place)}));
             return;
         }
         const int order = 100'000 + static_cast<int>(key - keys.begin());
         m_rowNames[line] = PlacedSetting(key->place, key->label);
-        if (!FirstRowOf(line, SheetColumn::kSetting, label, order, VELMOR_TEXT("ChannelSheet", "line %1 holds the same setting")))
+        if (!FirstRowOf(line, SheetColumn::kSetting, label, order,
+                        VELMOR_TEXT("ChannelSheet", "line %1 holds the same setting")))
             return;
         RefuseFilled(line, cells,
                      {SheetColumn::kChannelNumber, SheetColumn::kEnable, SheetColumn::kRxFrequency,
@@ -403,7 +424,8 @@ private:
     ShownText WhyNotScan(const HChannelEntryBase& entry, int value)
     {
         if (value == kScanPreset)
-            return SheetText(VELMOR_TEXT("ChannelSheet", "PST marks a preset channel; the preset channels are not set in Velmor"));
+            return SheetText(
+                VELMOR_TEXT("ChannelSheet", "PST marks a preset channel; the preset channels are not set in Velmor"));
         if (value == 1 && entry.GetGroupCode() == kGroupWeather && GroupParams().GetValue(Groups::kWxEnable) == 0)
             return SheetText(VELMOR_TEXT("ChannelSheet", "the WX CH group is switched off"));
         return WhyNotChannel(entry, ChannelSetting::ScanMemory);
@@ -516,9 +538,9 @@ private:
     // A group's lists change while the group is on; a priority channel must be switched on.
     ShownText WhyNotGroupList(const HSettingKey& key, int value)
     {
-        const ShownText refusal = GroupRefusalText(GroupEditRules::WhyNotChangeSwitches(GroupParams(), key.group),
-                                                     key);
-        if (!refusal.text.empty() || key.kind != HSettingKey::Kind::PriorityChannel || value == Groups::kNoPriorityChannel)
+        const ShownText refusal = GroupRefusalText(GroupEditRules::WhyNotChangeSwitches(GroupParams(), key.group), key);
+        if (!refusal.text.empty() || key.kind != HSettingKey::Kind::PriorityChannel ||
+            value == Groups::kNoPriorityChannel)
             return refusal;
         if (GroupParams().IsUsableInGroup(key.group, value))
             return {};
@@ -587,7 +609,8 @@ std::string SheetNote::Line() const
 {
     const std::string what = refused ? "refused" : "taken as " + takenAs;
     const std::string where = row.empty() ? std::string() : " (" + row + ")";
-    return "line " + std::to_string(line) + where + ", " + column + " " + Quoted(cell) + ": " + what + ", " + reason.English();
+    return "line " + std::to_string(line) + where + ", " + column + " " + Quoted(cell) + ": " + what + ", " +
+        reason.English();
 }
 
 int SheetImport::RefusedCount() const

@@ -128,9 +128,9 @@ CellReading ReadFrequencyCell(std::string_view cell)
         return Refused(SheetText(VELMOR_TEXT("ChannelSheet", "not a frequency in MHz, such as 156.050")));
     const int taken = ChannelEditRules::FrequencyInBand(hz);
     const ShownText lowered = SheetText(VELMOR_TEXT("ChannelSheet", "lowered to the 25 kHz raster"));
-    const ShownText intoBand = SheetText(VELMOR_TEXT("ChannelSheet", "brought into the band of %1 to %2 MHz"),
-                                         {ShownValue(ShownFrequency(kMinFrequencyHz)),
-                                          ShownValue(ShownFrequency(kMaxFrequencyHz))});
+    const ShownText intoBand = SheetText(
+        VELMOR_TEXT("ChannelSheet", "brought into the band of %1 to %2 MHz"),
+        {ShownValue(ShownFrequency(kMinFrequencyHz)), ShownValue(ShownFrequency(kMaxFrequencyHz))});
     const bool onRaster = ChannelEditRules::FrequencyOnRaster(hz) == hz;
     const bool inBand = taken == ChannelEditRules::FrequencyOnRaster(hz);
     ShownText adjustment;

@@ -17,11 +17,11 @@ ShownText SheetText(const char* text, std::vector<ShownText> args = {});
 // the same text.
 struct CellReading {
     bool ok = false;
-    int value = 0;           // what is taken: the value of a list's entry, Hz of a frequency
-    std::string says;        // what the cell says, written as the program shows it
-    std::string taken;       // what is taken, written as the program shows it
-    ShownText adjustment;    // why what is taken differs from what the cell says; empty when it does not
-    ShownText refusal;       // why the cell cannot be taken; empty when ok
+    int value = 0;         // what is taken: the value of a list's entry, Hz of a frequency
+    std::string says;      // what the cell says, written as the program shows it
+    std::string taken;     // what is taken, written as the program shows it
+    ShownText adjustment;  // why what is taken differs from what the cell says; empty when it does not
+    ShownText refusal;     // why the cell cannot be taken; empty when ok
 };
 
 // One of the entries of a list or box, told apart without regard to capitals or to runs of blanks.

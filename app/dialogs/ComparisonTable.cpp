@@ -9,11 +9,6 @@ namespace {
 
 enum Column { kSettingColumn, kFirstColumn, kSecondColumn, kColumnCount };
 
-QTableWidgetItem* ItemOf(const std::string& text)
-{
-    return ReadingItem(QString::fromStdString(text));
-}
-
 }  // namespace
 
 void MakeReadingTable(QTableWidget& table)
@@ -42,7 +37,7 @@ ComparisonTable::ComparisonTable(const HImageComparison& comparison, const QStri
     setRowCount(static_cast<int>(comparison.settings.size()));
     int row = 0;
     for (const HSettingDifference& difference : comparison.settings) {
-        setItem(row, kSettingColumn, ItemOf(difference.Setting()));
+        setItem(row, kSettingColumn, ReadingItem(TranslatedText(difference.ShownSetting())));
         setItem(row, kFirstColumn, ReadingItem(TranslatedText("Choices", difference.first)));
         setItem(row, kSecondColumn, ReadingItem(TranslatedText("Choices", difference.second)));
         ++row;
@@ -64,6 +59,6 @@ QString ComparisonSummary(const HImageComparison& comparison)
     else
         lines << QCoreApplication::translate("ComparisonTable", "%1 settings differ.").arg(comparison.settings.size());
     if (comparison.uncoveredBytes != 0)
-        lines << QString::fromStdString(comparison.UncoveredLine()) + QLatin1Char('.');
+        lines << TranslatedText(comparison.UncoveredLine()) + QLatin1Char('.');
     return lines.join(QLatin1Char('\n'));
 }

@@ -7,10 +7,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "TranslatedText.h"
 #include "dialogs/ComparisonTable.h"
 #include "help/HelpContexts.h"
 #include "help/HelpKeys.h"
-#include "TranslatedText.h"
 
 namespace {
 

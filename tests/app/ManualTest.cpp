@@ -168,7 +168,8 @@ private slots:
             QVERIFY2(problems.contains(reason), qPrintable(reason));
         }
         // The lines that a transfer's result may get about its backups.
-        for (const std::string& line : {PartlyWrittenLine("").English(), std::string("No backup could be written in ")}) {
+        for (const std::string& line :
+             {PartlyWrittenLine("").English(), std::string("No backup could be written in ")}) {
             QVERIFY2(problems.contains(QString::fromStdString(line)), line.c_str());
         }
         const QString transfers = PlainText(QStringLiteral("upload-download.html"));

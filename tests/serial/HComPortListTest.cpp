@@ -297,7 +297,8 @@ TEST(PortProblemTest, EachProblemHasItsLine)
     std::vector<std::string> parts;
     for (const ShownText& part : PortRefusal{PortProblem::NoPermission, EACCES, "uucp"}.Parts("/dev/ttyUSB0"))
         parts.push_back(part.English());
-    EXPECT_EQ(parts, (std::vector<std::string>{"/dev/ttyUSB0: permission denied, you are not in group uucp; to join it, run",
+    EXPECT_EQ(parts,
+              (std::vector<std::string>{"/dev/ttyUSB0: permission denied, you are not in group uucp; to join it, run",
                                         "sudo usermod -aG uucp $USER", "and log out and in again"}));
 }
 
