@@ -416,6 +416,189 @@ Open the file there with File &gt; Open.</source>
     </message>
 </context>
 <context>
+    <name>ChannelSheet</name>
+    <message>
+        <source>the SV62B has no weather channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the channel is switched off (CH Enable OFF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the TX Power and Duplex of this channel are fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this channel may not be used duplex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a preset channel is always scanned (PST)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one channel of %1 stays switched on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of a weather channel only CH Enable and Scan Memory change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the scan memory of an EXP channel is not set in Velmor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number and frequencies of a %1 channel are fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one of USA, INTL and CANADA stays switched on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 group is switched off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sheet is empty; its first line names the columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cells where the header has %2: the line is cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cells where the header has %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the first line is not the sheet&apos;s header, which names its columns: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown column &quot;%1&quot;; the columns are %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the column &quot;%1&quot; stands twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header has no column Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a row names either a channel (Entry) or a setting (Setting)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the row names no channel (Entry) and no setting (Setting)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no group of channels; they are USA, INTL, CANADA, EXP and WX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has the entries 1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 holds the same channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a channel row leaves Value empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no such setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no such setting of &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 holds the same setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a setting row holds its value in Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PST marks a preset channel; the preset channels are not set in Velmor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the WX CH group is switched off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the preset channels are not set in Velmor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a quote stands inside a cell that does not begin with one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line is cut short: the text ends inside a quoted cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text follows the closing quote of a cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8; save the sheet as UTF-8 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names more than one entry of the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not one of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a frequency in MHz, such as 156.050</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lowered to the 25 kHz raster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brought into the band of %1 to %2 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a channel number has up to three of the characters 0-9, A, L, N, P and F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in capitals, as the channel view writes it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an ATIS code has up to ten digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>filled with 0 at its end to ten digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Choices</name>
     <message>
         <source>Normal</source>
@@ -447,6 +630,10 @@ Open the file there with File &gt; Open.</source>
     </message>
     <message>
         <source>OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ON</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -509,6 +696,17 @@ Open the file there with File &gt; Open.</source>
     <name>CommunicationSession</name>
     <message>
         <source>To download without a backup, switch off &quot;Keep backups&quot; in File &gt; Configure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Comparison</name>
+    <message>
+        <source>1 byte that no setting covers differs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes that no setting covers differ</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1172,6 +1370,95 @@ Nothing was written.</source>
         <source>%1
 This file is read-only.
 Choose another file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RadioBackups</name>
+    <message>
+        <source>the file could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backup could be written in %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio may now hold a partly written image: run Download again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio may now hold a partly written image: run Download again. Its settings from before are in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SerialPort</name>
+    <message>
+        <source>COM%1 names no device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (PID %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no such device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: permission denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: permission denied, you are not in group %2; to join it, run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and log out and in again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: busy, another program holds it (often ModemManager probing a new adapter); close that program or wait a moment and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: busy, %2 holds it; close that program and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: busy, %2 hold it; close those programs and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not a serial port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the system console</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Preset %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SAME Code %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
