@@ -162,7 +162,7 @@ private slots:
         for (PortProblem problem : {PortProblem::NoSuchDevice, PortProblem::NoPermission, PortProblem::Busy,
                                     PortProblem::NotASerialPort, PortProblem::SystemConsole}) {
             const QString reason = QString::fromStdString(
-                                       PortRefusal{problem, 0, "dialout"}.Parts("/dev/ttyUSB0").front())
+                                       PortRefusal{problem, 0, "dialout"}.Parts("/dev/ttyUSB0").front().English())
                                        .section(QStringLiteral(": "), 1)
                                        .section(QLatin1Char(','), 0, 0);
             QVERIFY2(problems.contains(reason), qPrintable(reason));
