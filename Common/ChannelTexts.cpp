@@ -1,5 +1,6 @@
 #include "ChannelTexts.h"
 
+#include "ShownText.h"
 #include "StringFormat.h"
 
 #include <array>
@@ -87,7 +88,9 @@ std::string FrequencyText(int hz)
 
 std::string PowerText(int powerCode)
 {
-    static constexpr std::array<const char*, 4> kPowerTexts{"Normal", "Low", "Power Up", "TX INH"};
+    static constexpr std::array<const char*, 4> kPowerTexts{
+        VELMOR_TEXT("Choices", "Normal"), VELMOR_TEXT("Choices", "Low"), VELMOR_TEXT("Choices", "Power Up"),
+        VELMOR_TEXT("Choices", "TX INH")};
     if (powerCode < 0 || powerCode >= static_cast<int>(kPowerTexts.size())) {
         return {};
     }
@@ -96,12 +99,12 @@ std::string PowerText(int powerCode)
 
 std::string AuxText(int auxNibble)
 {
-    return auxNibble == 0 ? std::string("off") : StringFormat("%d", auxNibble - 1);
+    return auxNibble == 0 ? std::string(VELMOR_TEXT("Choices", "off")) : StringFormat("%d", auxNibble - 1);
 }
 
 std::string DuplexText(bool duplex)
 {
-    return duplex ? "Duplex" : "Simplex";
+    return duplex ? VELMOR_TEXT("Choices", "Duplex") : VELMOR_TEXT("Choices", "Simplex");
 }
 
 std::string ScanText(bool inScanMemory)

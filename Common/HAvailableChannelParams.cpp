@@ -6,6 +6,7 @@
 #include "HWXChannelParams.h"
 #include "ImageMap.h"
 #include "ImageModel.h"
+#include "ShownText.h"
 
 #include <algorithm>
 
@@ -280,7 +281,7 @@ std::vector<HChoiceDesc> HAvailableChannelParams::GetChoiceDescs() const
         HChoiceDesc& priority = descs[kUsaPriority - kUsaTxTot + group];
         priority.kind = HChoiceKind::ValueTextLists;
         priority.count = 11;
-        priority.noneLabel = "OFF";
+        priority.noneLabel = VELMOR_TEXT("Choices", "OFF");
         priority.noneValue = kNoPriorityChannel;
         priority.values = m_presets[group];
         priority.texts = m_presetTexts[group];

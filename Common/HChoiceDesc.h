@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ShownText.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -41,5 +43,5 @@ struct HChoiceDesc {
 // The "OFF" = 0, "ON" = 1 pair that several switches share.
 inline std::vector<HChoiceItem> OffOnChoiceItems()
 {
-    return {{"OFF", 0, true}, {"ON", 1, true}};
+    return {{VELMOR_TEXT("Choices", "OFF"), 0, true}, {VELMOR_TEXT("Choices", "ON"), 1, true}};
 }

@@ -1,6 +1,7 @@
 #include "HCommonParams.h"
 
 #include "ImageMap.h"
+#include "ShownText.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ HChoiceDesc ScanResumeChoices()
     HChoiceDesc desc;
     desc.kind = HChoiceKind::NumericRange;
     desc.count = 4;
-    desc.noneLabel = "OFF";
+    desc.noneLabel = VELMOR_TEXT("Choices", "OFF");
     desc.start = 10;
     desc.step = 10;
     desc.unit = "secs";

@@ -29,6 +29,11 @@ int UncoveredBytes(const RadioImage& first, const RadioImage& second)
 
 std::string HSettingDifference::Setting() const
 {
+    return ShownSetting().English();
+}
+
+ShownText HSettingDifference::ShownSetting() const
+{
     return PlacedSetting(place, label);
 }
 
@@ -37,12 +42,15 @@ std::string HSettingDifference::Line() const
     return Setting() + ": " + Shown(first) + kArrow + Shown(second);
 }
 
-std::string HImageComparison::UncoveredLine() const
+ShownText HImageComparison::UncoveredLine() const
 {
     if (uncoveredBytes == 0)
         return {};
-    return uncoveredBytes == 1 ? "1 byte that no setting covers differs"
-                               : std::to_string(uncoveredBytes) + " bytes that no setting covers differ";
+    if (uncoveredBytes == 1)
+        return {kComparisonTextContext, VELMOR_TEXT("Comparison", "1 byte that no setting covers differs")};
+    return {kComparisonTextContext,
+            VELMOR_TEXT("Comparison", "%1 bytes that no setting covers differ"),
+            {ShownValue(std::to_string(uncoveredBytes))}};
 }
 
 std::vector<std::string> HImageComparison::Lines() const
@@ -51,7 +59,7 @@ std::vector<std::string> HImageComparison::Lines() const
     for (const HSettingDifference& difference : settings)
         lines.push_back(difference.Line());
     if (uncoveredBytes != 0)
-        lines.push_back(UncoveredLine());
+        lines.push_back(UncoveredLine().English());
     return lines;
 }
 

@@ -1,19 +1,24 @@
 #pragma once
 
 #include "ImageParams.h"
+#include "ShownText.h"
 
 #include <string>
 #include <vector>
 
 // A setting whose value differs between two images.
+// The context of the comparison's texts that the desktop program shows.
+inline constexpr const char* kComparisonTextContext = "Comparison";
+
 struct HSettingDifference {
     std::string place;  // empty when the label stands alone
-    std::string label;
+    ShownText label;
     std::string first;  // as the program shows it in each image
     std::string second;
 
     // "USA 16 · TX Power", or the label alone.
     std::string Setting() const;
+    ShownText ShownSetting() const;
     // "USA 16 · TX Power: Normal → Low"; an empty value reads "(empty)".
     std::string Line() const;
 };
@@ -25,7 +30,7 @@ struct HImageComparison {
 
     bool Same() const { return settings.empty() && uncoveredBytes == 0; }
     // The line about the uncovered bytes, "3 bytes that no setting covers differ"; empty for none.
-    std::string UncoveredLine() const;
+    ShownText UncoveredLine() const;
     // Each difference's line, then the uncovered line when there are such bytes.
     std::vector<std::string> Lines() const;
 };

@@ -3,9 +3,9 @@
 #include "ChoiceEntries.h"
 #include "HAvailableChannelParams.h"
 #include "ImageParams.h"
-#include "StringFormat.h"
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -36,7 +36,7 @@ std::vector<HSettingKey> BuildKeys()
         if (group >= Groups::kMarineGroupCount)
             continue;
         for (int preset = 0; preset < Groups::kStoredPresetCount; ++preset)
-            keys.push_back({Kind::Preset, group, preset, name, StringFormat("Preset %d", preset + 1)});
+            keys.push_back({Kind::Preset, group, preset, name, PresetLabel(preset).English()});
     }
     keys.push_back({Kind::ScanResumeTime, 0, 0, "", "SCAN Resume Time"});
     for (int group = 0; group < static_cast<int>(kAtisGroupLabels.size()); ++group)
@@ -63,6 +63,16 @@ int GroupField(const HSettingKey& key)
 }
 
 }  // namespace
+
+ShownText PresetLabel(int item)
+{
+    return {kSettingTextContext, VELMOR_TEXT("Settings", "Preset %1"), {ShownValue(std::to_string(item + 1))}};
+}
+
+ShownText ShownLabel(const HSettingKey& key)
+{
+    return key.kind == HSettingKey::Kind::Preset ? PresetLabel(key.item) : ShownValue(key.label);
+}
 
 const std::vector<HSettingKey>& GroupAndCommonSettingKeys()
 {

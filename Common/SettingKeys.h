@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HChoiceDesc.h"
+#include "ShownText.h"
 
 #include <string>
 #include <vector>
@@ -16,8 +17,8 @@ inline constexpr const char* kRxFrequency = "RX Frequency(MHz)";
 inline constexpr const char* kTxPower = "TX Power";
 inline constexpr const char* kDuplex = "Duplex";
 inline constexpr const char* kScanMemory = "Scan Memory";
-inline constexpr const char* kOn = "ON";
-inline constexpr const char* kOff = "OFF";
+inline constexpr const char* kOn = VELMOR_TEXT("Choices", "ON");
+inline constexpr const char* kOff = VELMOR_TEXT("Choices", "OFF");
 }  // namespace SettingLabel
 
 // One setting of the available channel group, common and ATIS views.
@@ -30,6 +31,14 @@ struct HSettingKey {
     std::string place;  // "Available CH Group Setup", "USA", "Usable ATIS CH Group"; empty when the label stands alone
     std::string label;  // "EXP CH", "TX TOT", "Preset 3", "SCAN Resume Time"
 };
+
+// The context of the names of settings that the desktop program shows.
+inline constexpr const char* kSettingTextContext = "Settings";
+
+// The label of a stored preset (0..9): "Preset 1" to "Preset 10".
+ShownText PresetLabel(int item);
+// The key's label as the program shows it.
+ShownText ShownLabel(const HSettingKey& key);
 
 // Every such setting in the order of the navigation tree: each group's enable with its TX TOT,
 // priority channel, status icon and stored presets, then the scan resume time, the usable ATIS

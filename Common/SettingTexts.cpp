@@ -4,6 +4,8 @@
 #include "SettingKeys.h"
 #include "StringFormat.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kMarineTables[] = {kGroupUsa, kGroupIntl, kGroupCanada};
@@ -23,9 +25,13 @@ std::string OnOff(int value)
 
 class SettingList {
 public:
+    void Add(const std::string& place, ShownText label, const std::string& value)
+    {
+        m_settings.push_back({place, std::move(label), Trimmed(value)});
+    }
     void Add(const std::string& place, const std::string& label, const std::string& value)
     {
-        m_settings.push_back({place, label, Trimmed(value)});
+        Add(place, ShownValue(label), value);
     }
     std::vector<HSettingText> Take() { return std::move(m_settings); }
 
@@ -71,7 +77,10 @@ void AddCarriedSettings(SettingList& list, const HImageParams& params)
 {
     list.Add("", "MMSI", params.Dsc().GetMMSI());
     for (int index = 0; index < HSameCodeParams::kCodeCount; ++index)
-        list.Add("", StringFormat("SAME Code %d", index + 1), params.Same().GetCode(index));
+        list.Add("",
+                 ShownText(kSettingTextContext, VELMOR_TEXT("Settings", "SAME Code %1"),
+                           {ShownValue(std::to_string(index + 1))}),
+                 params.Same().GetCode(index));
 }
 
 }  // namespace
@@ -80,7 +89,7 @@ std::vector<HSettingText> SettingTexts(const HImageParams& params)
 {
     SettingList list;
     for (const HSettingKey& key : GroupAndCommonSettingKeys())
-        list.Add(key.place, key.label, SettingValueText(params, key));
+        list.Add(key.place, ShownLabel(key), SettingValueText(params, key));
     AddChannels(list, params.Model());
     AddCarriedSettings(list, params);
     return list.Take();
@@ -88,7 +97,14 @@ std::vector<HSettingText> SettingTexts(const HImageParams& params)
 
 std::string PlacedSetting(const std::string& place, const std::string& label)
 {
-    return place.empty() ? label : place + " \u00b7 " + label;  // a middle dot between place and label
+    return PlacedSetting(place, ShownValue(label)).English();
+}
+
+ShownText PlacedSetting(const std::string& place, const ShownText& label)
+{
+    if (place.empty())
+        return label;
+    return ShownText(nullptr, "%1 \u00b7 %2", {ShownValue(place), label});  // a middle dot between place and label
 }
 
 std::string ChannelPlace(int groupCode, int index, const std::string& displayText)

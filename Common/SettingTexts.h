@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ImageParams.h"
+#include "ShownText.h"
 
 #include <string>
 #include <vector>
@@ -8,8 +9,8 @@
 // One setting of an image as the program shows it.
 struct HSettingText {
     std::string
-        place;  // its group, channel or page ("USA", "USA 16", "EXP1", "WX01"); empty when the label stands alone
-    std::string label;  // as the views label it ("TX Power", "ATIS Code")
+        place;        // its group, channel or page ("USA", "USA 16", "EXP1", "WX01"); empty when the label stands alone
+    ShownText label;  // as the views label it ("TX Power", "ATIS Code", "Preset 3")
     std::string value;  // as the views show it ("Low", "1234500000"), without surrounding blanks
 };
 
@@ -23,5 +24,6 @@ std::vector<HSettingText> SettingTexts(const HImageParams& params);
 
 // How a setting is named with its place: "USA 16 · TX Power", or the label alone.
 std::string PlacedSetting(const std::string& place, const std::string& label);
+ShownText PlacedSetting(const std::string& place, const ShownText& label);
 // The place of a channel: "USA 16" (its group and number), "EXP5" or "WX01" (its entry).
 std::string ChannelPlace(int groupCode, int index, const std::string& displayText);

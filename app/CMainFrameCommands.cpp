@@ -28,12 +28,13 @@ struct CommandDef {
 };
 
 constexpr CommandDef kCommands[] = {
-    {CommandId::FileNew, "&New", QKeySequence::New, ":/toolbar/new.png"},
-    {CommandId::FileOpen, "&Open...", QKeySequence::Open, ":/toolbar/open.png"},
-    {CommandId::FileSave, "&Save", QKeySequence::Save, ":/toolbar/save.png"},
-    {CommandId::FileSaveAs, "Save &As...", QKeySequence::UnknownKey, nullptr},
-    {CommandId::FileOpenBackup, "Open &Backup...", QKeySequence::UnknownKey, nullptr},
-    {CommandId::FileCompareWith, "Compare &With...", QKeySequence::UnknownKey, nullptr},
+    {CommandId::FileNew, QT_TRANSLATE_NOOP("CMainFrame", "&New"), QKeySequence::New, ":/toolbar/new.png"},
+    {CommandId::FileOpen, QT_TRANSLATE_NOOP("CMainFrame", "&Open..."), QKeySequence::Open, ":/toolbar/open.png"},
+    {CommandId::FileSave, QT_TRANSLATE_NOOP("CMainFrame", "&Save"), QKeySequence::Save, ":/toolbar/save.png"},
+    {CommandId::FileSaveAs, QT_TRANSLATE_NOOP("CMainFrame", "Save &As..."), QKeySequence::UnknownKey, nullptr},
+    {CommandId::FileOpenBackup, QT_TRANSLATE_NOOP("CMainFrame", "Open &Backup..."), QKeySequence::UnknownKey, nullptr},
+    {CommandId::FileCompareWith, QT_TRANSLATE_NOOP("CMainFrame", "Compare &With..."), QKeySequence::UnknownKey,
+     nullptr},
     {CommandId::FileExportChannels, QT_TRANSLATE_NOOP("CMainFrame", "&Export Channels..."), QKeySequence::UnknownKey,
      nullptr},
     {CommandId::FileImportChannels, QT_TRANSLATE_NOOP("CMainFrame", "&Import Channels..."), QKeySequence::UnknownKey,
@@ -42,25 +43,29 @@ constexpr CommandDef kCommands[] = {
      QKeySequence::UnknownKey, nullptr},
     {CommandId::EditChangeChannels, QT_TRANSLATE_NOOP("CMainFrame", "&Change Selected Channels..."),
      QKeySequence::UnknownKey, nullptr},
-    {CommandId::FilePrint, "&Print...", QKeySequence::Print, ":/toolbar/print.png"},
-    {CommandId::FilePrintPreview, "Print Pre&view", QKeySequence::UnknownKey, nullptr},
-    {CommandId::FileExportPdf, "Export as P&DF...", QKeySequence::UnknownKey, nullptr},
-    {CommandId::EditUndo, "&Undo", QKeySequence::UnknownKey, ":/toolbar/undo.png"},
-    {CommandId::EditRedo, "&Redo", QKeySequence::UnknownKey, ":/toolbar/redo.png"},
-    {CommandId::FilePrintSetup, "P&rint Setup...", QKeySequence::UnknownKey, nullptr},
-    {CommandId::FileConfigure, "&Configure", QKeySequence::UnknownKey, nullptr},
-    {CommandId::AppExit, "E&xit", QKeySequence::UnknownKey, nullptr},
-    {CommandId::RadioUpload, "&Upload", QKeySequence::UnknownKey, nullptr},
-    {CommandId::RadioDownload, "&Download", QKeySequence::UnknownKey, nullptr},
-    {CommandId::ToolbarUpload, "Upload", QKeySequence::UnknownKey, ":/toolbar/upload.png"},
-    {CommandId::ToolbarDownload, "Download", QKeySequence::UnknownKey, ":/toolbar/download.png"},
+    {CommandId::FilePrint, QT_TRANSLATE_NOOP("CMainFrame", "&Print..."), QKeySequence::Print, ":/toolbar/print.png"},
+    {CommandId::FilePrintPreview, QT_TRANSLATE_NOOP("CMainFrame", "Print Pre&view"), QKeySequence::UnknownKey, nullptr},
+    {CommandId::FileExportPdf, QT_TRANSLATE_NOOP("CMainFrame", "Export as P&DF..."), QKeySequence::UnknownKey, nullptr},
+    {CommandId::EditUndo, QT_TRANSLATE_NOOP("CMainFrame", "&Undo"), QKeySequence::UnknownKey, ":/toolbar/undo.png"},
+    {CommandId::EditRedo, QT_TRANSLATE_NOOP("CMainFrame", "&Redo"), QKeySequence::UnknownKey, ":/toolbar/redo.png"},
+    {CommandId::FilePrintSetup, QT_TRANSLATE_NOOP("CMainFrame", "P&rint Setup..."), QKeySequence::UnknownKey, nullptr},
+    {CommandId::FileConfigure, QT_TRANSLATE_NOOP("CMainFrame", "&Configure"), QKeySequence::UnknownKey, nullptr},
+    {CommandId::AppExit, QT_TRANSLATE_NOOP("CMainFrame", "E&xit"), QKeySequence::UnknownKey, nullptr},
+    {CommandId::RadioUpload, QT_TRANSLATE_NOOP("CMainFrame", "&Upload"), QKeySequence::UnknownKey, nullptr},
+    {CommandId::RadioDownload, QT_TRANSLATE_NOOP("CMainFrame", "&Download"), QKeySequence::UnknownKey, nullptr},
+    {CommandId::ToolbarUpload, QT_TRANSLATE_NOOP("CMainFrame", "Upload"), QKeySequence::UnknownKey,
+     ":/toolbar/upload.png"},
+    {CommandId::ToolbarDownload, QT_TRANSLATE_NOOP("CMainFrame", "Download"), QKeySequence::UnknownKey,
+     ":/toolbar/download.png"},
     {CommandId::ProductType62A, "SV62&A", QKeySequence::UnknownKey, nullptr},
     {CommandId::ProductType62B, "SV62&B", QKeySequence::UnknownKey, nullptr},
-    {CommandId::HelpTopics, "&Help Topics", QKeySequence::UnknownKey, nullptr},
-    {CommandId::HelpGetStarted, "&Get Started", QKeySequence::UnknownKey, nullptr},
-    {CommandId::HelpCommonProblems, "&Common Problems", QKeySequence::UnknownKey, nullptr},
-    {CommandId::AppAbout, "&About Velmor...", QKeySequence::UnknownKey, nullptr},
-    {CommandId::ToolbarHelpTopics, "Help Topics", QKeySequence::UnknownKey, ":/toolbar/help.png"},
+    {CommandId::HelpTopics, QT_TRANSLATE_NOOP("CMainFrame", "&Help Topics"), QKeySequence::UnknownKey, nullptr},
+    {CommandId::HelpGetStarted, QT_TRANSLATE_NOOP("CMainFrame", "&Get Started"), QKeySequence::UnknownKey, nullptr},
+    {CommandId::HelpCommonProblems, QT_TRANSLATE_NOOP("CMainFrame", "&Common Problems"), QKeySequence::UnknownKey,
+     nullptr},
+    {CommandId::AppAbout, QT_TRANSLATE_NOOP("CMainFrame", "&About Velmor..."), QKeySequence::UnknownKey, nullptr},
+    {CommandId::ToolbarHelpTopics, QT_TRANSLATE_NOOP("CMainFrame", "Help Topics"), QKeySequence::UnknownKey,
+     ":/toolbar/help.png"},
 };
 
 // The toolbar buttons; 0 stands for a separator.
@@ -158,7 +163,7 @@ void CMainFrame::CreateActions()
 
 void CMainFrame::CreateMenus()
 {
-    m_fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    m_fileMenu = menuBar()->addMenu(tr("&File"));
     for (int id : {CommandId::FileNew, CommandId::FileOpen, CommandId::FileSave, CommandId::FileSaveAs}) {
         m_fileMenu->addAction(m_actions.at(id));
     }
@@ -178,28 +183,28 @@ void CMainFrame::CreateMenus()
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(m_actions.at(CommandId::FileConfigure));
     m_fileMenu->addSeparator();
-    m_recentFilePlaceholder = m_fileMenu->addAction(QStringLiteral("Recent File"));
+    m_recentFilePlaceholder = m_fileMenu->addAction(tr("Recent File"));
     m_recentFilePlaceholder->setEnabled(false);
     m_recentFilePlaceholder->setStatusTip(CommandPrompt(CommandId::FileMruFirst));
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(m_actions.at(CommandId::AppExit));
     connect(m_fileMenu, &QMenu::aboutToShow, this, [this] { FillRecentFileMenu(); });
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->addAction(m_actions.at(CommandId::EditUndo));
     edit->addAction(m_actions.at(CommandId::EditRedo));
     edit->addSeparator();
     edit->addAction(m_actions.at(CommandId::EditChangeChannels));
     connect(edit, &QMenu::aboutToShow, this, [this] { UpdateEditActions(); });
 
-    QMenu* radio = menuBar()->addMenu(QStringLiteral("&Radio"));
+    QMenu* radio = menuBar()->addMenu(tr("&Radio"));
     radio->addAction(m_actions.at(CommandId::RadioUpload));
     radio->addAction(m_actions.at(CommandId::RadioDownload));
     radio->addAction(m_actions.at(CommandId::RadioDownloadFleet));
     radio->addSeparator();
     radio->addAction(m_actions.at(CommandId::RadioSetIdentity));
 
-    QMenu* productType = menuBar()->addMenu(QStringLiteral("&Product Type"));
+    QMenu* productType = menuBar()->addMenu(tr("&Product Type"));
     auto* checkMarks = new CheckMarkMenuStyle;
     checkMarks->setParent(productType);
     productType->setStyle(checkMarks);
@@ -207,7 +212,7 @@ void CMainFrame::CreateMenus()
     productType->addAction(m_actions.at(CommandId::ProductType62B));
     connect(productType, &QMenu::aboutToShow, this, [this] { UpdateProductTypeChecks(); });
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(m_actions.at(CommandId::HelpTopics));
     help->addSeparator();
     for (int id : {CommandId::HelpGetStarted, CommandId::HelpCommonProblems, CommandId::AppAbout}) {
@@ -217,7 +222,7 @@ void CMainFrame::CreateMenus()
 
 void CMainFrame::CreateToolBar()
 {
-    QToolBar* toolBar = addToolBar(QStringLiteral("Standard"));
+    QToolBar* toolBar = addToolBar(tr("Standard"));
     toolBar->setObjectName(QStringLiteral("StandardToolBar"));
     toolBar->setIconSize(kToolBarButtonSize);
     for (int id : kToolBarButtons) {

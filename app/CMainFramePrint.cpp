@@ -132,7 +132,7 @@ void CMainFrame::OnFileExportPdf()
     StoreEditsBeforePrint();
     const QString path = m_context.ui.AskSaveFileName({tr("Export as PDF"),
                                                        ProposedPdfPath(m_context.state.currentFileName),
-                                                       QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")});
+                                                       tr("PDF files (*.pdf)"), QStringLiteral("pdf")});
     if (path.isEmpty()) {
         return;
     }

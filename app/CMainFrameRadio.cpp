@@ -14,6 +14,7 @@
 #include "RadioBackups.h"
 #include "SettingsFilePaths.h"
 #include "TarnSettingsIni.h"
+#include "TranslatedText.h"
 #include "UiServices.h"
 #include "comm/CommunicationSession.h"
 #include "comm/HFleetDownloadDialog.h"
@@ -82,7 +83,7 @@ QString CMainFrame::WhyConfiguredPortCannotTransfer() const
 {
     HComPortList ports(m_context.ports, HPortMap::FromEntries(ReadPortMapEntries(m_context.ini)));
     ports.Discover();
-    return QString::fromStdString(ports.WhyUnusable(m_context.settings.comPort));
+    return TranslatedText(ports.WhyUnusable(m_context.settings.comPort));
 }
 
 // The radio's identity never touches the document: the dialog reads and writes the radio alone,

@@ -17,6 +17,7 @@
 #include "SettingsFilePaths.h"
 #include "SettingsImport.h"
 #include "SheetFile.h"
+#include "TranslatedText.h"
 #include "UiServices.h"
 #include "dialogs/HChangePreviewDialog.h"
 #include "views/HChannelsView.h"
@@ -109,7 +110,7 @@ void CMainFrame::TakeSheet(const std::string& text, QChar separator, const QStri
         m_context.ui.ShowMessage(tr("%1: the rows of %2 cannot be read.\nLine %3: %4")
                                      .arg(what, source)
                                      .arg(import.error->line)
-                                     .arg(QString::fromStdString(import.error->message)),
+                                     .arg(TranslatedText(import.error->message)),
                                  kStopBox);
         return;
     }

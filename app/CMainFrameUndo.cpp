@@ -189,14 +189,13 @@ void CMainFrame::UpdateEditActions()
     const bool canRedo = !m_pendingEdit && m_history.CanRedo();
     const QString redoName = canRedo ? QString::fromStdString(m_history.NextRedo().label) : QString();
 
-    const auto describe = [](QAction* action, const QString& verb, const QString& name, bool enabled) {
-        const QString shown = name.isEmpty() ? verb : verb + u' ' + name;
+    const auto describe = [](QAction* action, const QString& shown, bool enabled) {
         action->setText(u'&' + QString(shown).replace(u'&', QStringLiteral("&&")));
         action->setToolTip(shown);
         action->setEnabled(enabled);
     };
-    describe(undo, QStringLiteral("Undo"), undoName, canUndo && !blocked);
-    describe(redo, QStringLiteral("Redo"), redoName, canRedo && !blocked);
+    describe(undo, undoName.isEmpty() ? tr("Undo") : tr("Undo %1").arg(undoName), canUndo && !blocked);
+    describe(redo, redoName.isEmpty() ? tr("Redo") : tr("Redo %1").arg(redoName), canRedo && !blocked);
     if (QAction* change = Action(CommandId::EditChangeChannels)) {
         const HChannelsView* grid = ShownChannelsGrid();
         change->setEnabled(!blocked && grid && !grid->SelectedEntries().empty());

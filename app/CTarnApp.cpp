@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 
 #include "CMainFrame.h"
 #include "CTarnDoc.h"
@@ -13,8 +14,10 @@
 #include "MaintenancePassword.h"
 #include "PortType.h"
 #include "ProgramDirectory.h"
+#include "ProgramLanguage.h"
 #include "QtUiServices.h"
 #include "RecentFileList.h"
+#include "SettingsFilePaths.h"
 #include "SingleInstance.h"
 #include "Strings.h"
 #include "TarnSettingsIni.h"
@@ -55,6 +58,11 @@ bool CTarnApp::InitInstance(const QStringList& arguments)
     const QString file = namedFile.isEmpty() ? namedFile : QFileInfo(namedFile).absoluteFilePath();
 
     m_programDirectory = ProgramDirectory();
+    // Before the first text: even the messages about a copy already running speak the language.
+    const TarnSettings stored = ReadTarnSettings(
+        IniFile::Load(LocalPath(QDir(m_programDirectory).filePath(kSettingsFileName))));
+    InstallTranslations(
+        ProgramLanguage(QString::fromStdString(stored.language), QProcessEnvironment::systemEnvironment()));
     const QString executableName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     m_instance = std::make_unique<SingleInstance>(SingleInstance::KeyFor(executableName, m_programDirectory));
     if (!ClaimInstance(file)) {

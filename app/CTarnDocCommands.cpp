@@ -24,7 +24,8 @@ constexpr int kCommandMessage = 273;
 
 FileDialogRequest SettingsFileDialog(const QString& title, const QString& directory)
 {
-    return {title, directory, QStringLiteral("Velmor Files(*.VLM *.vlm)"), QStringLiteral("VLM")};
+    return {title, directory, QCoreApplication::translate("CTarnDoc", "Velmor Files(*.VLM *.vlm)"),
+            QStringLiteral("VLM")};
 }
 
 }  // namespace

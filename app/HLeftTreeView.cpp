@@ -77,14 +77,14 @@ void HLeftTreeView::InsertItems()
     const bool exp = IsGroupEnabled(m_model, Field::kExpEnable);
     const bool weather = m_model.OffersWeather() && IsGroupEnabled(m_model, Field::kWxEnable);
 
-    InsertItem(NavItem::General, 0, QStringLiteral("General"));
-    InsertItem(NavItem::ProgrammableChannel, 0, QStringLiteral("Programmable Channel"));
+    InsertItem(NavItem::General, 0, tr("General"));
+    InsertItem(NavItem::ProgrammableChannel, 0, tr("Programmable Channel"));
     if (exp) {
-        InsertItem(NavItem::ExpChannel, 0, QStringLiteral("EXP Channel"));
+        InsertItem(NavItem::ExpChannel, 0, tr("EXP Channel"));
     }
-    InsertItem(NavItem::AvailableChGroupSetup, NavItem::General, QStringLiteral("Available CH Group Setup"));
-    InsertItem(NavItem::CommonSetup, NavItem::General, QStringLiteral("Common Setup"));
-    InsertItem(NavItem::AtisSetup, NavItem::General, QStringLiteral("ATIS Setup"));
+    InsertItem(NavItem::AvailableChGroupSetup, NavItem::General, tr("Available CH Group Setup"));
+    InsertItem(NavItem::CommonSetup, NavItem::General, tr("Common Setup"));
+    InsertItem(NavItem::AtisSetup, NavItem::General, tr("ATIS Setup"));
 
     struct GroupBranch {
         bool present;
@@ -95,11 +95,11 @@ void HLeftTreeView::InsertItems()
         {usa, NavItem::Usa, "USA"},
         {intl, NavItem::Intl, "INTL"},
         {canada, NavItem::Canada, "CANADA"},
-        {weather, NavItem::Weather, "Weather"},
+        {weather, NavItem::Weather, QT_TR_NOOP("Weather")},
     };
     for (const GroupBranch& group : groups) {
         if (group.present) {
-            InsertItem(group.itemId, NavItem::ProgrammableChannel, QString::fromLatin1(group.label));
+            InsertItem(group.itemId, NavItem::ProgrammableChannel, tr(group.label));
         }
     }
 

@@ -1,5 +1,7 @@
 #include "NavItems.h"
 
+#include <QCoreApplication>
+
 #include "ChannelGroup.h"
 #include "HChannelParams.h"
 
@@ -25,7 +27,7 @@ QString ChannelItemLabel(const HChannelParams& table, int channelIndex)
         ? QString::asprintf("EXP%d", table.GetEntryIndex(channelIndex) + 1)
         : QString::asprintf("CH%s", table.GetDisplayText(channelIndex).c_str());
     if (table.IsEnabled(channelIndex)) {
-        label += QStringLiteral("[Enable]");
+        label += QCoreApplication::translate("HLeftTreeView", "[Enable]");
     }
     return label;
 }

@@ -1,5 +1,6 @@
 #include "QtUiServices.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
@@ -108,9 +109,11 @@ QString QtUiServices::AskSaveFileName(const FileDialogRequest& request)
         if (!IsReadOnlyFile(path)) {
             return path;
         }
-        ExecMessageBox(QMessageBox::Warning, request.title,
-                       QStringLiteral("%1\nThis file is read-only.\nChoose another file name.").arg(path),
-                       QMessageBox::Ok, &dialog);
+        ExecMessageBox(
+            QMessageBox::Warning, request.title,
+            QCoreApplication::translate("QtUiServices", "%1\nThis file is read-only.\nChoose another file name.")
+                .arg(path),
+            QMessageBox::Ok, &dialog);
     }
     return {};
 }

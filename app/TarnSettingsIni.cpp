@@ -37,6 +37,11 @@ void WriteTarnSettings(QSettings& ini, const TarnSettings& settings)
     ini.setValue("Initialize/CX", settings.windowWidth);
     ini.setValue("Initialize/CY", settings.windowHeight);
     ini.setValue("Initialize/KEEP_BACKUPS", settings.keepBackups ? 1 : 0);
+    if (settings.language.empty()) {
+        ini.remove("Initialize/LANGUAGE");
+    } else {
+        ini.setValue("Initialize/LANGUAGE", QString::fromStdString(settings.language));
+    }
     ini.setValue("FixPresetChannel/Set1", settings.fixPresetSet1);
     ini.setValue("FixPresetChannel/Set2", settings.fixPresetSet2);
     ini.setValue("MarinChannelDefault/Default", settings.marineDefault);

@@ -78,7 +78,7 @@ Figures Run(int radios, const std::filesystem::path& folder)
     for (const FleetRadioResult& result : results) {
         if (result.result != 0) {
             ++figures.failed;
-            std::fprintf(stderr, "%s failed: %s\n", result.port.c_str(), result.message.c_str());
+            std::fprintf(stderr, "%s failed: %s\n", result.port.c_str(), result.message.English().c_str());
         }
     }
     return figures;

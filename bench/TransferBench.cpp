@@ -82,7 +82,7 @@ Figures Run(int event, const RadioImage& radioImage, const std::filesystem::path
     figures.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     figures.cpuSeconds = CpuSeconds() - cpuBefore;
     if (figures.result != 0)
-        std::fprintf(stderr, "transfer failed: %s\n", request.m_strMessage.c_str());
+        std::fprintf(stderr, "transfer failed: %s\n", request.m_message.English().c_str());
     return figures;
 }
 

@@ -28,7 +28,7 @@ void WriteJson(std::ostream& out, const std::string& first, const std::string& s
     for (const HSettingDifference& difference : comparison.settings) {
         json.BeginObject();
         json.Field("place", difference.place);
-        json.Field("setting", difference.label);
+        json.Field("setting", difference.label.English());
         json.Field("first", difference.first);
         json.Field("second", difference.second);
         json.Field("line", difference.Line());

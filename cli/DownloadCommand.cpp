@@ -45,7 +45,7 @@ int DownloadOneRadio(const CliContext& context, const RadioLine& line, std::uniq
     HCommRequest request;
     PrepareRadioRequest(request, kCommEventDownload, line, workImage, model.Image());
     const int result = RunRadioTransfer(context, request, model, backups.get());
-    (result == 0 ? context.out : context.err) << request.m_strMessage << '\n';
+    (result == 0 ? context.out : context.err) << request.m_message.English() << '\n';
     if (const std::optional<std::string> kept = result == 0 ? KeptMmsi(model.Image(), workImage) : std::nullopt)
         context.out << "The radio kept its own MMSI " << *kept << "; the file's MMSI "
                     << RadioIdentityOf(model.Image()).mmsi << " was not written.\n";

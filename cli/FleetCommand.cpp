@@ -67,9 +67,12 @@ void WriteJson(std::ostream& out, const std::vector<FleetRadioResult>& results)
         json.Field("product", ProductModelName(radio.productType));
         json.Field("mmsi", radio.mmsi);
         json.Field("succeeded", radio.result == 0);
-        json.Field("result", radio.message);
+        json.Field("result", radio.message.English());
         json.Field("backup", radio.backup);
-        json.Field("notes", std::span<const std::string>(radio.notes));
+        std::vector<std::string> notes;
+        for (const ShownText& note : radio.notes)
+            notes.push_back(note.English());
+        json.Field("notes", std::span<const std::string>(notes));
         json.Field("logged", radio.logProblem.empty());
         json.EndObject();
     }
@@ -83,9 +86,9 @@ void ReportProblems(const CliContext& context, const std::vector<FleetRadioResul
     std::set<std::string> logProblems;
     bool stopped = false;
     for (const FleetRadioResult& radio : results) {
-        for (const std::string& note : radio.notes)
-            context.err << radio.port << ": " << note << '\n';
-        stopped = stopped || radio.message == CommText::kDownloadStopped;
+        for (const ShownText& note : radio.notes)
+            context.err << radio.port << ": " << note.English() << '\n';
+        stopped = stopped || radio.message.English() == CommText::kDownloadStopped;
         if (!radio.logProblem.empty())
             logProblems.insert(radio.logProblem);
     }

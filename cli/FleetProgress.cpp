@@ -50,7 +50,8 @@ void FleetProgressLines::SetProgressPos(std::size_t radio, int position)
 void FleetProgressLines::Finished(std::size_t radio, const FleetRadioResult& result)
 {
     const std::lock_guard guard(m_lock);
-    m_lines[radio].status = result.message.substr(0, result.message.find('\n'));
+    const std::string message = result.message.English();
+    m_lines[radio].status = message.substr(0, message.find('\n'));
     Show(m_lines[radio]);
 }
 

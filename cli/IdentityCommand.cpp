@@ -146,7 +146,7 @@ int RunIdentityCommand(const CliContext& context)
     const bool json = args.Has("--json");
     const CliContext transfer{context.args, json ? context.err : context.out, context.err, context.ini, context.lines};
     const int result = RunRadioTransfer(transfer, request, HModelSettings{}, backups.get());
-    (result == 0 ? transfer.out : context.err) << request.m_strMessage << '\n';
+    (result == 0 ? transfer.out : context.err) << request.m_message.English() << '\n';
     if (request.m_eIdentityRefusal == IdentityRefusal::MmsiAlreadySet)
         context.err << "Give --replace to change it.\n";
     ReportBackups(transfer, backups.get(), request, result);

@@ -79,7 +79,7 @@ int RunImportCommand(const CliContext& context)
     const SheetImport import = ImportChannelSheet(image, settings, text, kCsvSeparator);
     if (import.error) {
         context.err << "velmor-cli import: " << sheetPath << ": line " << import.error->line << ": "
-                    << import.error->message << '\n';
+                    << import.error->message.English() << '\n';
         return kExitFailure;
     }
     for (const SheetNote& note : import.notes)

@@ -189,8 +189,8 @@ void ReportBackups(const CliContext& context, const RadioBackups* backups, const
                 context.out << "Backup: " << outcome.path << '\n';
         }
     }
-    for (const std::string& line : TransferResultLines(backups, request.RadioMayBePartlyWritten(result)))
-        context.err << line << '\n';
-    if (request.m_strMessage == CommText::kDownloadStopped)
+    for (const ShownText& line : TransferResultLines(backups, request.RadioMayBePartlyWritten(result)))
+        context.err << line.English() << '\n';
+    if (request.m_message.text == CommText::kDownloadStopped)
         context.err << "To download without a backup, run the command again with --no-backup.\n";
 }

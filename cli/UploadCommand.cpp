@@ -47,9 +47,9 @@ int RunUploadCommand(const CliContext& context)
                                         backups.get());
     bool saved = false;
     if (result != 0) {
-        context.err << request.m_strMessage << '\n';
+        context.err << request.m_message.English() << '\n';
     } else if (SaveUploadedImage(output, radioImage, backups.get(), ProgramFolder(ExecutableFolder()), context.err)) {
-        context.out << request.m_strMessage << '\n';
+        context.out << request.m_message.English() << '\n';
         saved = true;
     }
     ReportBackups(context, backups.get(), request, result);

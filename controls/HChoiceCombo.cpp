@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "ChoiceEntries.h"
+#include "TranslatedText.h"
 
 HChoiceCombo::HChoiceCombo(QWidget* parent) : QComboBox(parent) {}
 
@@ -12,7 +13,7 @@ void HChoiceCombo::Attach(const HChoiceDesc& desc, const std::vector<HChoiceItem
     if (desc.kind == HChoiceKind::ValueTextLists && !TakesValueTextLists())
         return;
     for (const HChoiceItem& entry : ChoiceEntries(desc, items))
-        addItem(QString::fromStdString(entry.text), entry.value);
+        addItem(TranslatedText("Choices", entry.text), entry.value);
 }
 
 void HChoiceCombo::SelectValue(int value, int fallback)

@@ -18,9 +18,14 @@ ImageFileResult CannotCreate(int systemError)
     return ImageFileResult::Failure(ImageFileStatus::CannotCreate, systemError);
 }
 
-std::string Reason(const ImageFileResult& result)
+constexpr const char* kTextContext = "RadioBackups";
+
+// The system's own words for an error stay as they are.
+ShownText Reason(const ImageFileResult& result)
 {
-    return result.systemError != 0 ? std::strerror(result.systemError) : "the file could not be written";
+    if (result.systemError != 0)
+        return ShownValue(std::strerror(result.systemError));
+    return {kTextContext, VELMOR_TEXT("RadioBackups", "the file could not be written")};
 }
 
 }  // namespace
@@ -52,7 +57,7 @@ const RadioBackups::Outcome& RadioBackups::Keep(const RadioImage& image, int pro
     if (outcome.result.Ok())
         HLOG(3, "Backup written: %s", outcome.path.c_str());
     else
-        HLOG(1, "Backup not written: %s: %s", outcome.path.c_str(), Reason(outcome.result).c_str());
+        HLOG(1, "Backup not written: %s: %s", outcome.path.c_str(), Reason(outcome.result).English().c_str());
     m_outcomes.push_back(outcome);
     return m_outcomes.back();
 }
@@ -65,13 +70,15 @@ std::string RadioBackups::PathOf(BackupKind kind) const
     return found == m_outcomes.rend() ? std::string() : found->path;
 }
 
-std::vector<std::string> RadioBackups::ResultLines(bool partlyWritten) const
+std::vector<ShownText> RadioBackups::ResultLines(bool partlyWritten) const
 {
-    std::vector<std::string> lines;
+    std::vector<ShownText> lines;
     const auto failed = std::find_if(m_outcomes.begin(), m_outcomes.end(),
                                      [](const Outcome& outcome) { return !outcome.result.Ok(); });
     if (failed != m_outcomes.end())
-        lines.push_back("No backup could be written in " + m_folder + ": " + Reason(failed->result));
+        lines.push_back({kTextContext,
+                         VELMOR_TEXT("RadioBackups", "No backup could be written in %1: %2"),
+                         {ShownValue(m_folder), Reason(failed->result)}});
     if (partlyWritten)
         lines.push_back(PartlyWrittenLine(PathOf(BackupKind::BeforeDownload)));
     return lines;
@@ -85,15 +92,19 @@ std::tm RadioBackups::LocalTimeNow()
     return local;
 }
 
-std::string PartlyWrittenLine(const std::string& backupPath)
+ShownText PartlyWrittenLine(const std::string& backupPath)
 {
-    std::string line = "The radio may now hold a partly written image: run Download again.";
-    if (!backupPath.empty())
-        line += " Its settings from before are in " + backupPath;
-    return line;
+    if (backupPath.empty())
+        return {kTextContext,
+                VELMOR_TEXT("RadioBackups", "The radio may now hold a partly written image: run Download again.")};
+    return {kTextContext,
+            VELMOR_TEXT("RadioBackups",
+                        "The radio may now hold a partly written image: run Download again. Its "
+                        "settings from before are in %1"),
+            {ShownValue(backupPath)}};
 }
 
-std::vector<std::string> TransferResultLines(const RadioBackups* backups, bool partlyWritten)
+std::vector<ShownText> TransferResultLines(const RadioBackups* backups, bool partlyWritten)
 {
     if (backups)
         return backups->ResultLines(partlyWritten);

@@ -4,6 +4,7 @@
 #include "ModelSettings.h"
 #include "RadioImage.h"
 #include "SettingsFile.h"
+#include "ShownText.h"
 
 #include <ctime>
 #include <functional>
@@ -42,7 +43,7 @@ public:
     std::string PathOf(BackupKind kind) const;
     // What a transfer's result message adds: one line when a backup could not be written, and the
     // partly written line when the download failed after it sent a block.
-    std::vector<std::string> ResultLines(bool partlyWritten) const;
+    std::vector<ShownText> ResultLines(bool partlyWritten) const;
 
     static std::tm LocalTimeNow();
 
@@ -55,11 +56,11 @@ private:
 // The line of a download that failed after it sent a block: the radio may hold a partly written
 // image, Download should run again, and backupPath holds the radio's settings from before (when it
 // is not empty).
-std::string PartlyWrittenLine(const std::string& backupPath);
+ShownText PartlyWrittenLine(const std::string& backupPath);
 
 // What a transfer's result message adds: the lines of its backups, or of a transfer that kept none
 // (backups null), the partly written line alone when it applies.
-std::vector<std::string> TransferResultLines(const RadioBackups* backups, bool partlyWritten);
+std::vector<ShownText> TransferResultLines(const RadioBackups* backups, bool partlyWritten);
 
 // Whether an upload must keep the document's own image before replacing it: unless the settings
 // file it was last loaded from or saved to still holds the same settings and bytes. Without such a

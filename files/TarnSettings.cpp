@@ -36,6 +36,7 @@ TarnSettings ReadTarnSettings(const IniFile& ini)
     settings.windowWidth = ini.Integer("Initialize", "CX", defaults.windowWidth);
     settings.windowHeight = ini.Integer("Initialize", "CY", defaults.windowHeight);
     settings.keepBackups = ini.Integer("Initialize", "KEEP_BACKUPS", 1) != 0;
+    settings.language = ini.String("Initialize", "LANGUAGE", "");
     return settings;
 }
 

@@ -23,6 +23,7 @@ struct TarnSettings {
     int windowWidth = 860;
     int windowHeight = 640;
     bool keepBackups = true;  // the images of every transfer are kept in the backups folder
+    std::string language;     // "de", "en" ...; empty for the desktop's language
 
     // The settings that the parameter objects of a product type consult.
     HModelSettings ModelSettings(int productType) const;

@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
+  qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev
   clang libclang-rt-14-dev clang-format
   fonts-liberation poppler-utils

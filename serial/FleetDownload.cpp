@@ -74,7 +74,7 @@ FleetRadioResult DownloadOneRadio(std::size_t radio, const FleetPort& port, cons
     result.device = port.DevicePath();
     result.productType = progress.ProductType();
     result.mmsi = progress.Mmsi();
-    result.message = request.m_strMessage;
+    result.message = request.m_message;
     result.backup = kept ? kept->PathOf(BackupKind::BeforeDownload) : std::string();
     result.notes = TransferResultLines(kept, request.RadioMayBePartlyWritten(result.result));
     result.logProblem = AppendToLog(fleet, result);
@@ -107,7 +107,7 @@ std::vector<FleetRadioResult> RunFleetDownload(const std::vector<FleetPort>& por
 
 std::string OneLineMessage(const FleetRadioResult& result)
 {
-    std::string joined = result.message;
+    std::string joined = result.message.English();
     std::replace(joined.begin(), joined.end(), '\n', ' ');
     return joined;
 }

@@ -5,6 +5,7 @@
 #include "ModelSettings.h"
 #include "RadioBackups.h"
 #include "RadioImage.h"
+#include "ShownText.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,9 +31,9 @@ struct FleetRadioResult {
     int productType = 0;
     std::string mmsi;
     int result = 1;                  // 0: the download succeeded
-    std::string message;             // the download's result message, one or more lines
+    ShownText message;               // the download's result message, one or more lines
     std::string backup;              // the radio's before-download backup; empty when none was written
-    std::vector<std::string> notes;  // a backup that could not be written, a partly written radio
+    std::vector<ShownText> notes;    // a backup that could not be written, a partly written radio
     std::string logProblem;          // why the radio's line is missing from the fleet log; empty when it is there
 };
 

@@ -65,7 +65,7 @@ struct HComPortList::Candidate {
     const HSerialDevice* device;  // null when the path leads to no listed device
 };
 
-std::vector<std::string> HComPortEntry::ProblemParts() const
+std::vector<ShownText> HComPortEntry::ProblemParts() const
 {
     return refusal.Parts(devicePath);
 }
@@ -159,14 +159,16 @@ const HComPortEntry* HComPortList::FirstFixableProblem() const
 // A number that the list leaves out is one without a device, or whose device has no hardware.
 // Without the system's device list nothing can be told here; the opening of the port still
 // applies its rules.
-std::string HComPortList::WhyUnusable(int portNumber) const
+ShownText HComPortList::WhyUnusable(int portNumber) const
 {
     if (m_count < 0)
         return {};
     if (const HComPortEntry* entry = Find(portNumber))
-        return entry->kind == kPortKindUnusable ? entry->ProblemLine() : std::string();
+        return entry->kind == kPortKindUnusable ? entry->refusal.Shown(entry->devicePath) : ShownText();
     const std::string devicePath = m_portMap.DevicePath(static_cast<unsigned>(std::max(portNumber, 0)));
     if (devicePath.empty())
-        return "COM" + std::to_string(portNumber) + " names no device";
-    return PortRefusal{PortProblem::NoSuchDevice}.Line(devicePath);
+        return {kPortTextContext,
+                VELMOR_TEXT("SerialPort", "COM%1 names no device"),
+                {ShownValue(std::to_string(portNumber))}};
+    return PortRefusal{PortProblem::NoSuchDevice}.Shown(devicePath);
 }

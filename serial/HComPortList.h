@@ -22,7 +22,7 @@ struct HComPortEntry {
 
     // What tells the user why the port cannot be used (its device path when it can), in parts
     // and on one line.
-    std::vector<std::string> ProblemParts() const;
+    std::vector<ShownText> ProblemParts() const;
     std::string ProblemLine() const;
 };
 
@@ -50,7 +50,7 @@ public:
     const HComPortEntry* FirstFixableProblem() const;
     // Why the port number cannot be used now, on one line; empty when it is offered, or when the
     // system's device list cannot be read.
-    std::string WhyUnusable(int portNumber) const;
+    ShownText WhyUnusable(int portNumber) const;
 
 private:
     struct Candidate;

@@ -5,6 +5,7 @@
 #include "PortType.h"
 #include "RadioIdentity.h"
 #include "RadioImage.h"
+#include "ShownText.h"
 
 #include <cstdint>
 #include <string>
@@ -35,7 +36,7 @@ public:
 
     int m_nErrorKind = 0;
     int m_nPortType = RememberedPortType();
-    std::string m_strMessage;
+    ShownText m_message;  // what to tell the user: a text of CommTexts.h, and more lines after it
     std::uint32_t m_dwByteSize = 8;
     std::uint32_t m_dwStopBits = 0;  // 0: one stop bit
     std::uint32_t m_dwParity = 0;    // 0: none

@@ -36,7 +36,7 @@ int HTarnCommunication::OnUploadEvent(HCommRequest& request)
     }
 
     LogPrint(3, __FILE__, __LINE__, "アップロード成功");
-    request.m_strMessage = CommText::kUploadComplete;
+    request.m_message = CommText::Message(CommText::kUploadComplete);
     LogPrint(3, __FILE__, __LINE__, "アップロード成功。データを保存します。");
     Close();
     // The product check has let only the two known product numbers through.
@@ -68,13 +68,13 @@ int HTarnCommunication::OnDownloadEvent(HCommRequest& request)
     if (!Observer().RadioImageRead(radio,
                                    ProductTypeOfNumber(ProductNumberOf(radio)).value_or(m_settings.ProductType))) {
         LogPrint(1, __FILE__, __LINE__, "The radio's settings could not be kept: nothing is written");
-        request.m_strMessage = CommText::kDownloadStopped;
+        request.m_message = CommText::Message(CommText::kDownloadStopped);
         return CloseAndFail();
     }
     LinkClock().SleepFor(kPauseBeforeMerge);
     ChangeRadioImage(request);
     if (!ChangeCloneMode(request)) {
-        request.m_strMessage = CommText::kCommunicationError;
+        request.m_message = CommText::Message(CommText::kCommunicationError);
         return CloseAndFail();
     }
     if (!WriteAllBlocks(request)) {
@@ -82,7 +82,7 @@ int HTarnCommunication::OnDownloadEvent(HCommRequest& request)
         return CloseAndFail();
     }
     LogPrint(3, __FILE__, __LINE__, "ダウンロード成功");
-    request.m_strMessage = CommText::kDownloadComplete;
+    request.m_message = CommText::Message(CommText::kDownloadComplete);
     Close();
     return 0;
 }
@@ -99,7 +99,7 @@ int HTarnCommunication::OnIdentityEvent(HCommRequest& request)
     request.m_eIdentityRefusal = IdentityRefusal::None;
     const int result = OnDownloadEvent(request);
     if (result == 0)
-        request.m_strMessage = CommText::kIdentityWritten;
+        request.m_message = CommText::Message(CommText::kIdentityWritten);
     return result;
 }
 
@@ -127,7 +127,7 @@ bool HTarnCommunication::CheckProduct(HCommRequest& request)
         const RadioImage& document = *request.m_pDocumentImage;
         if (SelectionFlagOf(radio) != SelectionFlagOf(document)) {
             LogPrint(1, __FILE__, __LINE__, "仕様選択情報が異なっています。");
-            request.m_strMessage = CommText::kProductTypeMismatch;
+            request.m_message = CommText::Message(CommText::kProductTypeMismatch);
             accepted = false;
         }
         // A document whose product type was never checked accepts any number.
@@ -136,7 +136,7 @@ bool HTarnCommunication::CheckProduct(HCommRequest& request)
     }
     if (!numberAcceptable) {
         LogPrint(1, __FILE__, __LINE__, "Product Numberが異常です。");
-        request.m_strMessage = CommText::kProductNumberMismatch;
+        request.m_message = CommText::Message(CommText::kProductNumberMismatch);
         accepted = false;
     }
     return accepted && (request.m_nEvent != kCommEventIdentity || AcceptIdentityChange(request));
@@ -155,8 +155,9 @@ bool HTarnCommunication::AcceptIdentityChange(HCommRequest& request)
         return true;
     const bool alreadySet = request.m_eIdentityRefusal == IdentityRefusal::MmsiAlreadySet;
     const std::string mmsi = RadioIdentityOf(radio).mmsi;
-    request.m_strMessage = StringFormat(alreadySet ? CommText::kMmsiAlreadySet : CommText::kOtherRadio, mmsi.c_str());
-    LogPrint(1, __FILE__, __LINE__, "Identity change refused: %s", request.m_strMessage.c_str());
+    request.m_message = ShownValue(
+        StringFormat(alreadySet ? CommText::kMmsiAlreadySet : CommText::kOtherRadio, mmsi.c_str()));
+    LogPrint(1, __FILE__, __LINE__, "Identity change refused: %s", request.m_message.text.c_str());
     return false;
 }
 
@@ -172,20 +173,22 @@ void HTarnCommunication::ChangeRadioImage(HCommRequest& request)
 bool HTarnCommunication::Connect(HCommRequest& request, Direction direction)
 {
     if (!OpenPort(request)) {
-        request.m_strMessage = std::string(CommText::kPortOpenError) + '\n' + GetRefusal().Line(GetDevicePath());
+        request.m_message = ShownLines(
+            {CommText::Message(CommText::kPortOpenError), GetRefusal().Shown(GetDevicePath())});
         return false;
     }
     if (SetCloneMode(request))
         return true;
     switch (request.m_nErrorKind) {
     case kCommErrorLine:
-        request.m_strMessage = CommText::kCommunicationError;
+        request.m_message = CommText::Message(CommText::kCommunicationError);
         break;
     case kCommErrorTimeout:
-        request.m_strMessage = CommText::kTimeOut;
+        request.m_message = CommText::Message(CommText::kTimeOut);
         break;
     default:
-        request.m_strMessage = direction == Direction::Upload ? CommText::kSwitchRadioOn : CommText::kTimeOut;
+        request.m_message = CommText::Message(direction == Direction::Upload ? CommText::kSwitchRadioOn
+                                                                             : CommText::kTimeOut);
         break;
     }
     return false;
@@ -196,7 +199,7 @@ bool HTarnCommunication::ReadAllBlocks(HCommRequest& request)
 {
     for (int block = request.m_nNextBlock; block < static_cast<int>(kBlockCount); ++block) {
         if (!ReadSpecifiedBlock(request)) {
-            request.m_strMessage = CommText::kCommunicationError;
+            request.m_message = CommText::Message(CommText::kCommunicationError);
             return false;
         }
         Observer().SetProgressPos(block);
@@ -208,7 +211,7 @@ bool HTarnCommunication::WriteAllBlocks(HCommRequest& request)
 {
     for (int block = 0; block < static_cast<int>(kBlockCount); ++block) {
         if (!WriteSpecifiedBlock(request)) {
-            request.m_strMessage = CommText::kCommunicationError;
+            request.m_message = CommText::Message(CommText::kCommunicationError);
             return false;
         }
         request.m_nWrittenBlocks = block + 1;

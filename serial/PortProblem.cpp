@@ -13,14 +13,24 @@ std::string JoinGroupCommand(const std::string& group)
     return "sudo usermod -aG " + group + " $USER";
 }
 
-// "cat (PID 4242)", "cat (PID 4242) and minicom (PID 4243)", "a (PID 1), b (PID 2) and c (PID 3)".
-std::string HoldersText(const std::vector<PortHolder>& holders)
+ShownText PortText(const char* text, std::vector<ShownText> args = {})
 {
-    std::string text;
+    return {kPortTextContext, text, std::move(args)};
+}
+
+// "cat (PID 4242)", "cat (PID 4242) and minicom (PID 4243)", "a (PID 1), b (PID 2) and c (PID 3)".
+ShownText HoldersText(const std::vector<PortHolder>& holders)
+{
+    ShownText text;
     for (std::size_t i = 0; i < holders.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == holders.size() ? " and " : ", ";
-        text += holders[i].name + " (PID " + std::to_string(holders[i].pid) + ")";
+        const ShownText holder = PortText(VELMOR_TEXT("SerialPort", "%1 (PID %2)"),
+                                          {ShownValue(holders[i].name), ShownValue(std::to_string(holders[i].pid))});
+        if (i == 0)
+            text = holder;
+        else if (i + 1 == holders.size())
+            text = PortText(VELMOR_TEXT("SerialPort", "%1 and %2"), {text, holder});
+        else
+            text = PortText(VELMOR_TEXT("SerialPort", "%1, %2"), {text, holder});
     }
     return text;
 }
@@ -74,42 +84,52 @@ bool IsFixablePortProblem(PortProblem problem)
     return problem == PortProblem::NoPermission || problem == PortProblem::Busy;
 }
 
-std::vector<std::string> PortRefusal::Parts(const std::string& devicePath) const
+std::vector<ShownText> PortRefusal::Parts(const std::string& devicePath) const
 {
-    const std::string device = devicePath + ": ";
+    const ShownText device = ShownValue(devicePath);
     switch (problem) {
     case PortProblem::None:
-        return {devicePath};
+        return {device};
     case PortProblem::NoSuchDevice:
-        return {device + "no such device"};
+        return {PortText(VELMOR_TEXT("SerialPort", "%1: no such device"), {device})};
     case PortProblem::NoPermission:
         if (accessGroup.empty())
-            return {device + "permission denied"};
-        return {device + "permission denied, you are not in group " + accessGroup + "; to join it, run",
-                JoinGroupCommand(accessGroup), "and log out and in again"};
+            return {PortText(VELMOR_TEXT("SerialPort", "%1: permission denied"), {device})};
+        return {PortText(VELMOR_TEXT("SerialPort", "%1: permission denied, you are not in group %2; to join it, run"),
+                         {device, ShownValue(accessGroup)}),
+                ShownValue(JoinGroupCommand(accessGroup)),
+                PortText(VELMOR_TEXT("SerialPort", "and log out and in again"))};
     case PortProblem::Busy:
         if (holders.empty())
-            return {device +
-                    "busy, another program holds it (often ModemManager probing a new adapter); close that program "
-                    "or wait a moment and try again"};
-        return {device + "busy, " + HoldersText(holders) + (holders.size() == 1 ? " holds" : " hold") + " it; close " +
-                (holders.size() == 1 ? "that program" : "those programs") + " and try again"};
+            return {PortText(VELMOR_TEXT("SerialPort",
+                                         "%1: busy, another program holds it (often ModemManager probing a "
+                                         "new adapter); close that program or wait a moment and try again"),
+                             {device})};
+        if (holders.size() == 1)
+            return {PortText(VELMOR_TEXT("SerialPort", "%1: busy, %2 holds it; close that program and try again"),
+                             {device, HoldersText(holders)})};
+        return {PortText(VELMOR_TEXT("SerialPort", "%1: busy, %2 hold it; close those programs and try again"),
+                         {device, HoldersText(holders)})};
     case PortProblem::NotASerialPort:
-        return {device + "not a serial port"};
+        return {PortText(VELMOR_TEXT("SerialPort", "%1: not a serial port"), {device})};
     case PortProblem::SystemConsole:
-        return {device + "the system console"};
+        return {PortText(VELMOR_TEXT("SerialPort", "%1: the system console"), {device})};
     case PortProblem::OtherError:
         break;
     }
-    return {device + std::generic_category().message(error)};
+    // The system's own words for the error, which have no place among the program's texts.
+    return {
+        PortText(VELMOR_TEXT("SerialPort", "%1: %2"), {device, ShownValue(std::generic_category().message(error))})};
+}
+
+ShownText PortRefusal::Shown(const std::string& devicePath) const
+{
+    return ShownWords(Parts(devicePath));
 }
 
 std::string PortRefusal::Line(const std::string& devicePath) const
 {
-    std::string line;
-    for (const std::string& part : Parts(devicePath))
-        line += (line.empty() ? "" : " ") + part;
-    return line;
+    return Shown(devicePath).English();
 }
 
 std::string AccessGroupOf(const std::string& devicePath)

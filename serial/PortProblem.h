@@ -1,8 +1,13 @@
 #pragma once
 
+#include "ShownText.h"
+
 #include <string>
 #include <utility>
 #include <vector>
+
+// The context of the texts about a port that the desktop program shows.
+inline constexpr const char* kPortTextContext = "SerialPort";
 
 // Why a serial port cannot be used.
 enum class PortProblem {
@@ -51,8 +56,10 @@ struct PortRefusal {
     // What the user reads: the device, what is wrong with it and, for a permission or a busy
     // port, what puts it right; in parts that a window may put on lines of their own, a command
     // standing in a part by itself. Without a problem, the device path alone.
-    std::vector<std::string> Parts(const std::string& devicePath) const;
+    std::vector<ShownText> Parts(const std::string& devicePath) const;
     // The parts on one line.
+    ShownText Shown(const std::string& devicePath) const;
+    // The parts on one line, in English.
     std::string Line(const std::string& devicePath) const;
 };
 

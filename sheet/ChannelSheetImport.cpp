@@ -25,7 +25,7 @@ using Groups = HAvailableChannelParams;
 using Cells = std::array<std::optional<std::string>, SheetColumn::kCount>;
 
 constexpr int kScanPreset = 2;  // the value of "PST" among the scan memory entries
-constexpr const char* kNoWeather = "the SV62B has no weather channels";
+constexpr const char* kNoWeather = VELMOR_TEXT("ChannelSheet", "the SV62B has no weather channels");
 
 struct ChannelRow {
     int line;
@@ -88,8 +88,7 @@ std::vector<HChoiceItem> ScanEntries()
     return {{ScanText(false), 0, true}, {ScanText(true), 1, true}, {std::string(kPresetScanText), kScanPreset, true}};
 }
 
-std::string ChannelRefusalText(ChannelEditRules::Refusal refusal, const HChannelEntryBase& entry,
-                               ChannelSetting setting)
+ShownText ChannelRefusalText(ChannelEditRules::Refusal refusal, const HChannelEntryBase& entry, ChannelSetting setting)
 {
     using ChannelEditRules::Refusal;
     const std::string group = ChannelGroupName(entry.GetGroupCode());
@@ -97,36 +96,37 @@ std::string ChannelRefusalText(ChannelEditRules::Refusal refusal, const HChannel
     case Refusal::None:
         return {};
     case Refusal::ChannelOff:
-        return "the channel is switched off (CH Enable OFF)";
+        return SheetText(VELMOR_TEXT("ChannelSheet", "the channel is switched off (CH Enable OFF)"));
     case Refusal::FixedChannel:
-        return "the TX Power and Duplex of this channel are fixed";
+        return SheetText(VELMOR_TEXT("ChannelSheet", "the TX Power and Duplex of this channel are fixed"));
     case Refusal::NoDuplex:
-        return "this channel may not be used duplex";
+        return SheetText(VELMOR_TEXT("ChannelSheet", "this channel may not be used duplex"));
     case Refusal::PresetChannel:
-        return "a preset channel is always scanned (PST)";
+        return SheetText(VELMOR_TEXT("ChannelSheet", "a preset channel is always scanned (PST)"));
     case Refusal::LastEnabledChannel:
-        return "one channel of " + group + " stays switched on";
+        return SheetText(VELMOR_TEXT("ChannelSheet", "one channel of %1 stays switched on"), {ShownValue(group)});
     case Refusal::FixedInGroup:
         break;
     }
     if (entry.GetGroupCode() == kGroupWeather)
-        return "of a weather channel only CH Enable and Scan Memory change";
+        return SheetText(VELMOR_TEXT("ChannelSheet", "of a weather channel only CH Enable and Scan Memory change"));
     if (setting == ChannelSetting::ScanMemory)
-        return "the scan memory of an EXP channel is not set in Velmor";
-    return "the number and frequencies of a " + group + " channel are fixed";
+        return SheetText(VELMOR_TEXT("ChannelSheet", "the scan memory of an EXP channel is not set in Velmor"));
+    return SheetText(VELMOR_TEXT("ChannelSheet", "the number and frequencies of a %1 channel are fixed"),
+                     {ShownValue(group)});
 }
 
-std::string GroupRefusalText(GroupEditRules::Refusal refusal, const HSettingKey& key)
+ShownText GroupRefusalText(GroupEditRules::Refusal refusal, const HSettingKey& key)
 {
     switch (refusal) {
     case GroupEditRules::Refusal::None:
         return {};
     case GroupEditRules::Refusal::LastMarineGroup:
-        return "one of USA, INTL and CANADA stays switched on";
+        return SheetText(VELMOR_TEXT("ChannelSheet", "one of USA, INTL and CANADA stays switched on"));
     case GroupEditRules::Refusal::NoWeather:
-        return kNoWeather;
+        return SheetText(kNoWeather);
     case GroupEditRules::Refusal::GroupOff:
-        return "the " + key.place + " group is switched off";
+        return SheetText(VELMOR_TEXT("ChannelSheet", "the %1 group is switched off"), {ShownValue(key.place)});
     }
     return {};
 }
@@ -170,15 +170,22 @@ private:
     std::optional<TextReadError> ReadRows(const std::vector<TextRow>& rows)
     {
         if (rows.empty())
-            return TextReadError{1, "the sheet is empty; its first line names the columns"};
+            return TextReadError{
+                1, SheetText(VELMOR_TEXT("ChannelSheet", "the sheet is empty; its first line names the columns"))};
         if (std::optional<TextReadError> error = ReadHeader(rows.front()))
             return error;
         for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
             if (row->cells.size() != m_header.size()) {
-                const std::string cut = row->cells.size() < m_header.size() ? ": the line is cut short" : "";
-                return TextReadError{row->line,
-                                     std::to_string(row->cells.size()) + " cells where the header has " +
-                                         std::to_string(m_header.size()) + cut};
+                const std::vector<ShownText> counts{ShownValue(std::to_string(row->cells.size())),
+                                                    ShownValue(std::to_string(m_header.size()))};
+                if (row->cells.size() < m_header.size())
+                    return TextReadError{
+                        row->line,
+                        SheetText(
+                            VELMOR_TEXT("ChannelSheet", "%1 cells where the header has %2: the line is cut short"),
+                            counts)};
+                return TextReadError{
+                    row->line, SheetText(VELMOR_TEXT("ChannelSheet", "%1 cells where the header has %2"), counts)};
             }
             Cells cells;
             for (std::size_t i = 0; i < m_header.size(); ++i)
@@ -195,21 +202,27 @@ private:
             return std::find(names.begin(), names.end(), TrimmedCell(cell)) != names.end();
         };
         if (std::none_of(header.cells.begin(), header.cells.end(), known))
-            return TextReadError{header.line,
-                                 "the first line is not the sheet's header, which names its columns: " + Joined(names)};
+            return TextReadError{
+                header.line,
+                SheetText(VELMOR_TEXT("ChannelSheet",
+                                      "the first line is not the sheet's header, which names its columns: %1"),
+                          {ShownValue(Joined(names))})};
         for (const std::string& cell : header.cells) {
             const std::string name = TrimmedCell(cell);
             const auto found = std::find(names.begin(), names.end(), name);
             if (found == names.end())
                 return TextReadError{header.line,
-                                     "unknown column " + Quoted(name) + "; the columns are " + Joined(names)};
+                                     SheetText(VELMOR_TEXT("ChannelSheet", "unknown column \"%1\"; the columns are %2"),
+                                               {ShownValue(name), ShownValue(Joined(names))})};
             const Column column = static_cast<Column>(found - names.begin());
             if (std::find(m_header.begin(), m_header.end(), column) != m_header.end())
-                return TextReadError{header.line, "the column " + Quoted(name) + " stands twice"};
+                return TextReadError{
+                    header.line,
+                    SheetText(VELMOR_TEXT("ChannelSheet", "the column \"%1\" stands twice"), {ShownValue(name)})};
             m_header.push_back(column);
         }
         if (std::find(m_header.begin(), m_header.end(), SheetColumn::kGroup) == m_header.end())
-            return TextReadError{header.line, "the header has no column Group"};
+            return TextReadError{header.line, SheetText(VELMOR_TEXT("ChannelSheet", "the header has no column Group"))};
         return std::nullopt;
     }
 
@@ -222,8 +235,10 @@ private:
         if (channel == setting) {
             Refuse(line, channel ? SheetColumn::kSetting : SheetColumn::kGroup,
                    CellOf(cells, channel ? SheetColumn::kSetting : SheetColumn::kGroup),
-                   channel ? "a row names either a channel (Entry) or a setting (Setting)"
-                           : "the row names no channel (Entry) and no setting (Setting)");
+                   channel ? SheetText(VELMOR_TEXT("ChannelSheet",
+                                                   "a row names either a channel (Entry) or a setting (Setting)"))
+                           : SheetText(VELMOR_TEXT("ChannelSheet",
+                                                   "the row names no channel (Entry) and no setting (Setting)")));
             return;
         }
         if (channel)
@@ -239,7 +254,9 @@ private:
         while (groupCode <= kGroupExp && !SameName(group, ChannelGroupName(groupCode)))
             ++groupCode;
         if (groupCode > kGroupExp) {
-            Refuse(line, SheetColumn::kGroup, group, "no group of channels; they are USA, INTL, CANADA, EXP and WX");
+            Refuse(
+                line, SheetColumn::kGroup, group,
+                SheetText(VELMOR_TEXT("ChannelSheet", "no group of channels; they are USA, INTL, CANADA, EXP and WX")));
             return;
         }
         HChannelParams& table = *m_params.Model().ChannelTable(groupCode);
@@ -250,14 +267,17 @@ private:
         const int entry = digits ? std::stoi(entryCell) : 0;
         if (entry < 1 || entry > table.GetChannelCount()) {
             Refuse(line, SheetColumn::kEntry, entryCell,
-                   group + " has the entries 1 to " + std::to_string(table.GetChannelCount()));
+                   SheetText(VELMOR_TEXT("ChannelSheet", "%1 has the entries 1 to %2"),
+                             {ShownValue(group), ShownValue(std::to_string(table.GetChannelCount()))}));
             return;
         }
         const HChannelParams& shownTable = *m_before.Model().ChannelTable(groupCode);
         m_rowNames[line] = ChannelPlace(groupCode, entry - 1, shownTable.GetDisplayText(entry - 1));
-        if (!FirstRowOf(line, SheetColumn::kEntry, entryCell, groupCode * 1000 + entry, "channel"))
+        if (!FirstRowOf(line, SheetColumn::kEntry, entryCell, groupCode * 1000 + entry,
+                        VELMOR_TEXT("ChannelSheet", "line %1 holds the same channel")))
             return;
-        RefuseFilled(line, cells, {SheetColumn::kValue}, "a channel row leaves Value empty");
+        RefuseFilled(line, cells, {SheetColumn::kValue},
+                     VELMOR_TEXT("ChannelSheet", "a channel row leaves Value empty"));
         m_channelRows.push_back({line, table.GetEntryBase(entry - 1), ChannelRowCells(shownTable, entry - 1), cells});
         ReadSwitch(m_channelRows.back());
     }
@@ -272,17 +292,20 @@ private:
         });
         if (key == keys.end()) {
             Refuse(line, SheetColumn::kSetting, label,
-                   place.empty() ? "no such setting" : "no such setting of " + Quoted(place));
+                   place.empty()
+                       ? SheetText(VELMOR_TEXT("ChannelSheet", "no such setting"))
+                       : SheetText(VELMOR_TEXT("ChannelSheet", "no such setting of \"%1\""), {ShownValue(place)}));
             return;
         }
         const int order = 100'000 + static_cast<int>(key - keys.begin());
         m_rowNames[line] = PlacedSetting(key->place, key->label);
-        if (!FirstRowOf(line, SheetColumn::kSetting, label, order, "setting"))
+        if (!FirstRowOf(line, SheetColumn::kSetting, label, order,
+                        VELMOR_TEXT("ChannelSheet", "line %1 holds the same setting")))
             return;
         RefuseFilled(line, cells,
                      {SheetColumn::kChannelNumber, SheetColumn::kEnable, SheetColumn::kRxFrequency,
                       SheetColumn::kTxFrequency, SheetColumn::kTxPower, SheetColumn::kDuplex, SheetColumn::kScanMemory},
-                     "a setting row holds its value in Value");
+                     VELMOR_TEXT("ChannelSheet", "a setting row holds its value in Value"));
         if (!cells[SheetColumn::kValue])
             return;
         const SettingRow row{line, &*key, *cells[SheetColumn::kValue]};
@@ -292,12 +315,13 @@ private:
             m_settingRows.push_back(row);
     }
 
-    // False, with a note, when an earlier row holds the same channel or setting.
-    bool FirstRowOf(int line, Column column, const std::string& cell, int key, const char* what)
+    // False, with a note, when an earlier row holds the same channel or setting; `refusal` names
+    // the earlier line as %1.
+    bool FirstRowOf(int line, Column column, const std::string& cell, int key, const char* refusal)
     {
         const auto [first, inserted] = m_firstLines.emplace(key, line);
         if (!inserted)
-            Refuse(line, column, cell, "line " + std::to_string(first->second) + " holds the same " + what);
+            Refuse(line, column, cell, SheetText(refusal, {ShownValue(std::to_string(first->second))}));
         return inserted;
     }
 
@@ -305,7 +329,7 @@ private:
     {
         for (const Column column : columns) {
             if (!CellOf(cells, column).empty())
-                Refuse(line, column, *cells[column], reason);
+                Refuse(line, column, *cells[column], SheetText(reason));
         }
     }
 
@@ -369,40 +393,41 @@ private:
 
     void TakeSwitch(const PendingSwitch& pending)
     {
-        std::string refusal;
+        ShownText refusal;
         if (pending.entry) {
             refusal = WhyNotChannel(*pending.entry, ChannelSetting::Enable);
-            if (refusal.empty())
+            if (refusal.text.empty())
                 refusal = ChannelRefusalText(ChannelEditRules::SetEnable(*pending.entry, pending.on, GroupParams()),
                                              *pending.entry, ChannelSetting::Enable);
         } else {
             refusal = GroupRefusalText(GroupEditRules::SetGroupEnable(GroupParams(), pending.key->group, pending.on,
                                                                       m_settings.OffersWeather()),
                                        *pending.key);
-            if (refusal.empty() && !pending.on)
+            if (refusal.text.empty() && !pending.on)
                 m_switchedOff[pending.key->group] = true;
         }
-        if (!refusal.empty())
+        if (!refusal.text.empty())
             Refuse(pending.line, pending.column, pending.cell, refusal);
         else
             m_changed = true;
     }
 
-    std::string WhyNotChannel(const HChannelEntryBase& entry, ChannelSetting setting)
+    ShownText WhyNotChannel(const HChannelEntryBase& entry, ChannelSetting setting)
     {
         if (entry.GetGroupCode() == kGroupWeather && !m_settings.OffersWeather())
-            return kNoWeather;
+            return SheetText(kNoWeather);
         return ChannelRefusalText(ChannelEditRules::WhyNotChange(entry, GroupParams(), setting), entry, setting);
     }
 
     // The scan memory: "PST" only where the image shows it, a weather channel scanned only while
     // the weather group is on.
-    std::string WhyNotScan(const HChannelEntryBase& entry, int value)
+    ShownText WhyNotScan(const HChannelEntryBase& entry, int value)
     {
         if (value == kScanPreset)
-            return "PST marks a preset channel; the preset channels are not set in Velmor";
+            return SheetText(
+                VELMOR_TEXT("ChannelSheet", "PST marks a preset channel; the preset channels are not set in Velmor"));
         if (value == 1 && entry.GetGroupCode() == kGroupWeather && GroupParams().GetValue(Groups::kWxEnable) == 0)
-            return "the WX CH group is switched off";
+            return SheetText(VELMOR_TEXT("ChannelSheet", "the WX CH group is switched off"));
         return WhyNotChannel(entry, ChannelSetting::ScanMemory);
     }
 
@@ -454,7 +479,7 @@ private:
         const std::optional<CellReading> change = ChangeOf(line, column, cell, shown, reading);
         if (!change)
             return;
-        if (const std::string refusal = whyNot(*change); !refusal.empty()) {
+        if (const ShownText refusal = whyNot(*change); !refusal.text.empty()) {
             Refuse(line, column, cell, refusal);
             return;
         }
@@ -468,7 +493,7 @@ private:
         using Kind = HSettingKey::Kind;
         const HSettingKey& key = *row.key;
         const std::string shown = TrimmedCell(SettingValueText(m_before, key));
-        const auto always = [](const CellReading&) { return std::string(); };
+        const auto always = [](const CellReading&) { return ShownText(); };
         const auto setValue = [this, &key](const CellReading& reading) {
             SetSettingValue(m_params, key, reading.value);
         };
@@ -502,7 +527,8 @@ private:
             break;
         case Kind::Preset:
             if (const std::string cell = TrimmedCell(row.cell); !cell.empty() && cell != shown)
-                Refuse(row.line, SheetColumn::kValue, row.cell, "the preset channels are not set in Velmor");
+                Refuse(row.line, SheetColumn::kValue, row.cell,
+                       SheetText(VELMOR_TEXT("ChannelSheet", "the preset channels are not set in Velmor")));
             break;
         case Kind::GroupEnable:
             break;
@@ -510,24 +536,25 @@ private:
     }
 
     // A group's lists change while the group is on; a priority channel must be switched on.
-    std::string WhyNotGroupList(const HSettingKey& key, int value)
+    ShownText WhyNotGroupList(const HSettingKey& key, int value)
     {
-        const std::string refusal = GroupRefusalText(GroupEditRules::WhyNotChangeSwitches(GroupParams(), key.group),
-                                                     key);
-        if (!refusal.empty() || key.kind != HSettingKey::Kind::PriorityChannel || value == Groups::kNoPriorityChannel)
+        const ShownText refusal = GroupRefusalText(GroupEditRules::WhyNotChangeSwitches(GroupParams(), key.group), key);
+        if (!refusal.text.empty() || key.kind != HSettingKey::Kind::PriorityChannel ||
+            value == Groups::kNoPriorityChannel)
             return refusal;
-        return GroupParams().IsUsableInGroup(key.group, value) ? std::string()
-                                                               : "the channel is switched off (CH Enable OFF)";
+        if (GroupParams().IsUsableInGroup(key.group, value))
+            return {};
+        return SheetText(VELMOR_TEXT("ChannelSheet", "the channel is switched off (CH Enable OFF)"));
     }
 
-    void Refuse(int line, Column column, const std::string& cell, std::string reason)
+    void Refuse(int line, Column column, const std::string& cell, ShownText reason)
     {
         m_notes.push_back({{line, {}, SheetColumnNames()[column], cell, true, {}, std::move(reason)}, column});
     }
 
     void NoteAdjustment(int line, Column column, const std::string& cell, const CellReading& reading)
     {
-        if (!reading.adjustment.empty())
+        if (!reading.adjustment.text.empty())
             m_notes.push_back(
                 {{line, {}, SheetColumnNames()[column], cell, false, reading.taken, reading.adjustment}, column});
     }
@@ -582,7 +609,8 @@ std::string SheetNote::Line() const
 {
     const std::string what = refused ? "refused" : "taken as " + takenAs;
     const std::string where = row.empty() ? std::string() : " (" + row + ")";
-    return "line " + std::to_string(line) + where + ", " + column + " " + Quoted(cell) + ": " + what + ", " + reason;
+    return "line " + std::to_string(line) + where + ", " + column + " " + Quoted(cell) + ": " + what + ", " +
+        reason.English();
 }
 
 int SheetImport::RefusedCount() const

@@ -17,7 +17,7 @@ struct SheetNote {
     std::string cell;
     bool refused = true;
     std::string takenAs;  // what an adjusted cell was taken as
-    std::string reason;
+    ShownText reason;
 
     // `line 12 (USA 06), TX Power "Low": refused, the channel is switched off` or
     // `line 14 (EXP1), TX Frequency(MHz) "157.4371": taken as 157.425, lowered to the 25 kHz raster`.

@@ -65,7 +65,7 @@ public:
         while (!AtEnd()) {
             TextRow row{m_line, {}};
             if (!ReadRow(row.cells))
-                return {{}, TextReadError{m_errorLine, m_errorMessage}};
+                return {{}, TextReadError{m_errorLine, {"ChannelSheet", m_errorMessage}}};
             if (HasText(row.cells))
                 result.rows.push_back(std::move(row));
         }
@@ -125,7 +125,8 @@ private:
     {
         while (!AtEnd() && Peek() != m_separator && !AtLineEnd()) {
             if (Peek() == kQuote)
-                return Fail(m_line, "a quote stands inside a cell that does not begin with one");
+                return Fail(m_line,
+                            VELMOR_TEXT("ChannelSheet", "a quote stands inside a cell that does not begin with one"));
             cell += Peek();
             ++m_position;
         }
@@ -138,7 +139,8 @@ private:
         ++m_position;
         for (;;) {
             if (AtEnd()) {
-                return Fail(firstLine, "the line is cut short: the text ends inside a quoted cell");
+                return Fail(firstLine,
+                            VELMOR_TEXT("ChannelSheet", "the line is cut short: the text ends inside a quoted cell"));
             }
             const char c = Peek();
             ++m_position;
@@ -154,7 +156,7 @@ private:
             cell += c;
         }
         if (!AtEnd() && Peek() != m_separator && !AtLineEnd())
-            return Fail(m_line, "text follows the closing quote of a cell");
+            return Fail(m_line, VELMOR_TEXT("ChannelSheet", "text follows the closing quote of a cell"));
         return true;
     }
 
@@ -180,7 +182,10 @@ DelimitedText ReadDelimitedText(std::string_view text, char separator)
     if (text.starts_with(kByteOrderMark))
         text.remove_prefix(kByteOrderMark.size());
     if (const std::optional<int> line = FirstLineNotUtf8(text))
-        return {{}, TextReadError{*line, "the text is not UTF-8; save the sheet as UTF-8 text"}};
+        return {{},
+                TextReadError{*line,
+                              {"ChannelSheet",
+                               VELMOR_TEXT("ChannelSheet", "the text is not UTF-8; save the sheet as UTF-8 text")}}};
     return Reader(text, separator).Read();
 }
 

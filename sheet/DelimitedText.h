@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ShownText.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +18,7 @@ struct TextRow {
 
 struct TextReadError {
     int line;
-    std::string message;
+    ShownText message;  // a text marked in the context "ChannelSheet"
 };
 
 struct DelimitedText {

@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -26,14 +27,14 @@ std::string Folded(std::string_view text)
     return folded;
 }
 
-CellReading Refused(std::string refusal)
+CellReading Refused(ShownText refusal)
 {
     CellReading reading;
     reading.refusal = std::move(refusal);
     return reading;
 }
 
-CellReading Taken(int value, std::string says, std::string taken, std::string adjustment = {})
+CellReading Taken(int value, std::string says, std::string taken, ShownText adjustment = {})
 {
     return {true, value, std::move(says), std::move(taken), std::move(adjustment), {}};
 }
@@ -87,6 +88,11 @@ std::string ShownFrequency(long long hz)
 
 }  // namespace
 
+ShownText SheetText(const char* text, std::vector<ShownText> args)
+{
+    return {kSheetTextContext, text, std::move(args)};
+}
+
 std::string TrimmedCell(std::string_view cell)
 {
     const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
@@ -105,11 +111,12 @@ CellReading ReadChoiceCell(std::string_view cell, const std::vector<HChoiceItem>
         if (Folded(entry.text) != wanted)
             continue;
         if (found != nullptr && found->value != entry.value)
-            return Refused("\"" + TrimmedCell(entry.text) + "\" names more than one entry of the list");
+            return Refused(SheetText(VELMOR_TEXT("ChannelSheet", "\"%1\" names more than one entry of the list"),
+                                     {ShownValue(TrimmedCell(entry.text))}));
         found = &entry;
     }
     if (found == nullptr)
-        return Refused("not one of " + ChoiceList(entries));
+        return Refused(SheetText(VELMOR_TEXT("ChannelSheet", "not one of %1"), {ShownValue(ChoiceList(entries))}));
     const std::string shown = TrimmedCell(found->text);
     return Taken(found->value, shown, shown);
 }
@@ -118,21 +125,29 @@ CellReading ReadFrequencyCell(std::string_view cell)
 {
     const long long hz = ParseMegahertz(TrimmedCell(cell));
     if (hz < 0)
-        return Refused("not a frequency in MHz, such as 156.050");
+        return Refused(SheetText(VELMOR_TEXT("ChannelSheet", "not a frequency in MHz, such as 156.050")));
     const int taken = ChannelEditRules::FrequencyInBand(hz);
-    std::string adjustment;
-    if (ChannelEditRules::FrequencyOnRaster(hz) != hz)
-        adjustment = "lowered to the 25 kHz raster";
-    if (taken != ChannelEditRules::FrequencyOnRaster(hz))
-        adjustment += std::string(adjustment.empty() ? "" : ", ") + "brought into the band of " +
-            ShownFrequency(kMinFrequencyHz) + " to " + ShownFrequency(kMaxFrequencyHz) + " MHz";
+    const ShownText lowered = SheetText(VELMOR_TEXT("ChannelSheet", "lowered to the 25 kHz raster"));
+    const ShownText intoBand = SheetText(
+        VELMOR_TEXT("ChannelSheet", "brought into the band of %1 to %2 MHz"),
+        {ShownValue(ShownFrequency(kMinFrequencyHz)), ShownValue(ShownFrequency(kMaxFrequencyHz))});
+    const bool onRaster = ChannelEditRules::FrequencyOnRaster(hz) == hz;
+    const bool inBand = taken == ChannelEditRules::FrequencyOnRaster(hz);
+    ShownText adjustment;
+    if (!onRaster && !inBand)
+        adjustment = SheetText(VELMOR_TEXT("ChannelSheet", "%1, %2"), {lowered, intoBand});
+    else if (!onRaster)
+        adjustment = lowered;
+    else if (!inBand)
+        adjustment = intoBand;
     return Taken(taken, ShownFrequency(hz), ShownFrequency(taken), adjustment);
 }
 
 CellReading ReadChannelNumberCell(std::string_view cell)
 {
     const std::string text = TrimmedCell(cell);
-    const std::string refusal = "a channel number has up to three of the characters 0-9, A, L, N, P and F";
+    const ShownText refusal = SheetText(
+        VELMOR_TEXT("ChannelSheet", "a channel number has up to three of the characters 0-9, A, L, N, P and F"));
     if (text.size() > static_cast<std::size_t>(ChannelEditRules::kChannelNumberLength))
         return Refused(refusal);
     std::string number;
@@ -142,7 +157,9 @@ CellReading ReadChannelNumberCell(std::string_view cell)
             return Refused(refusal);
         number += static_cast<char>(std::toupper(static_cast<unsigned char>(*taken)));
     }
-    return Taken(0, text, number, number != text ? "in capitals, as the channel view writes it" : "");
+    if (number == text)
+        return Taken(0, text, number);
+    return Taken(0, text, number, SheetText(VELMOR_TEXT("ChannelSheet", "in capitals, as the channel view writes it")));
 }
 
 CellReading ReadAtisCodeCell(std::string_view cell)
@@ -153,7 +170,9 @@ CellReading ReadAtisCodeCell(std::string_view cell)
     for (const char c : text)
         digits = digits && IsDigit(c);
     if (!digits)
-        return Refused("an ATIS code has up to ten digits");
+        return Refused(SheetText(VELMOR_TEXT("ChannelSheet", "an ATIS code has up to ten digits")));
     const std::string code = text + std::string(kLength - text.size(), '0');
-    return Taken(0, text, code, code != text ? "filled with 0 at its end to ten digits" : "");
+    if (code == text)
+        return Taken(0, text, code);
+    return Taken(0, text, code, SheetText(VELMOR_TEXT("ChannelSheet", "filled with 0 at its end to ten digits")));
 }

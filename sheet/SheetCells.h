@@ -1,20 +1,27 @@
 #pragma once
 
 #include "HChoiceDesc.h"
+#include "ShownText.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+// The context of the texts about a sheet that the desktop program shows.
+inline constexpr const char* kSheetTextContext = "ChannelSheet";
+
+// A text about a sheet, a template marked with VELMOR_TEXT("ChannelSheet", ...), with its arguments.
+ShownText SheetText(const char* text, std::vector<ShownText> args = {});
+
 // A cell of the channel sheet read as its column reads it, the way the view's control would take
 // the same text.
 struct CellReading {
     bool ok = false;
-    int value = 0;           // what is taken: the value of a list's entry, Hz of a frequency
-    std::string says;        // what the cell says, written as the program shows it
-    std::string taken;       // what is taken, written as the program shows it
-    std::string adjustment;  // why what is taken differs from what the cell says; empty when it does not
-    std::string refusal;     // why the cell cannot be taken; empty when ok
+    int value = 0;         // what is taken: the value of a list's entry, Hz of a frequency
+    std::string says;      // what the cell says, written as the program shows it
+    std::string taken;     // what is taken, written as the program shows it
+    ShownText adjustment;  // why what is taken differs from what the cell says; empty when it does not
+    ShownText refusal;     // why the cell cannot be taken; empty when ok
 };
 
 // One of the entries of a list or box, told apart without regard to capitals or to runs of blanks.

@@ -20,14 +20,15 @@ namespace {
 // way out of a download that stopped for want of its backup, and the partly written radio.
 void AddResultLines(HCommRequest& request, int result, const RadioBackups* backups)
 {
-    std::vector<std::string> lines = TransferResultLines(backups, request.RadioMayBePartlyWritten(result));
-    if (request.m_strMessage == CommText::kDownloadStopped)
-        lines.push_back(QCoreApplication::translate("CommunicationSession",
-                                                    "To download without a backup, switch "
-                                                    "off \"Keep backups\" in File > Configure.")
-                            .toStdString());
-    for (const std::string& line : lines)
-        request.m_strMessage += "\n" + line;
+    std::vector<ShownText> lines{request.m_message};
+    for (ShownText& line : TransferResultLines(backups, request.RadioMayBePartlyWritten(result)))
+        lines.push_back(std::move(line));
+    if (request.m_message.text == CommText::kDownloadStopped)
+        lines.push_back(ShownValue(QCoreApplication::translate("CommunicationSession",
+                                                               "To download without a backup, switch "
+                                                               "off \"Keep backups\" in File > Configure.")
+                                       .toStdString()));
+    request.m_message = ShownLines(std::move(lines));
 }
 
 // Wires the backup of the radio's image before it is written, and the result lines, into the
@@ -70,7 +71,8 @@ void TellKeptMmsi(HTarnCommunicationDialog& dialog)
             return;
         const RadioImage& document = *request.m_pDocumentImage;
         if (const std::optional<std::string> kept = KeptMmsi(document, *request.m_pWorkImage))
-            request.m_strMessage += "\n" + IdentityTexts::KeptMmsiLine(*kept, RadioIdentityOf(document).mmsi);
+            request.m_message = ShownLines(
+                {request.m_message, ShownValue(IdentityTexts::KeptMmsiLine(*kept, RadioIdentityOf(document).mmsi))});
     });
 }
 

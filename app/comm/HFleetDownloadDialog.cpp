@@ -16,6 +16,7 @@
 #include "CommandIds.h"
 #include "FleetLog.h"
 #include "ImageModel.h"
+#include "TranslatedText.h"
 #include "dialogs/PortTexts.h"
 #include "help/HelpContexts.h"
 #include "help/HelpKeys.h"
@@ -39,9 +40,9 @@ QLabel* WrappedLabel(QWidget* parent)
 // The result of a radio as its row shows it: the message, its notes, and where its backup went.
 QString ResultText(const FleetRadioResult& result)
 {
-    QStringList lines{QString::fromStdString(result.message)};
-    for (const std::string& note : result.notes)
-        lines.append(QString::fromStdString(note));
+    QStringList lines{TranslatedText(result.message)};
+    for (const ShownText& note : result.notes)
+        lines.append(TranslatedText(note));
     if (!result.backup.empty())
         lines.append(HFleetDownloadDialog::tr("Backup: %1").arg(QString::fromStdString(result.backup)));
     return lines.join(QLatin1Char('\n'));
@@ -255,7 +256,7 @@ void HFleetDownloadDialog::OnFinished(const std::vector<FleetRadioResult>& resul
 void HFleetDownloadDialog::ShowStatus(std::size_t radio, const std::string& text)
 {
     QMetaObject::invokeMethod(
-        this, [this, radio, shown = QString::fromStdString(text)] { m_rows[radio].status->setText(shown); });
+        this, [this, radio, shown = TranslatedText("Communication", text)] { m_rows[radio].status->setText(shown); });
 }
 
 void HFleetDownloadDialog::SetProgressRange(std::size_t radio, int low, int high)

@@ -1,6 +1,7 @@
 #include "HTarnCommunicationDialog.h"
 
 #include "CommDialogLayout.h"
+#include "TranslatedText.h"
 #include "UiServices.h"
 
 #include <QCloseEvent>
@@ -81,7 +82,7 @@ bool HTarnCommunicationDialog::OnInitDialog()
     m_progressBar->setGeometry(layout.progressBar);
     m_progressBar->setValue(0);
     m_progressBar->show();
-    setWindowTitle(m_direction == kDirectionUpload ? QStringLiteral("Upload") : QStringLiteral("Download"));
+    setWindowTitle(m_direction == kDirectionUpload ? tr("Upload") : tr("Download"));
     return true;
 }
 
@@ -108,7 +109,7 @@ int HTarnCommunicationDialog::OnEvent(HEventData* event)
     const int result = RunWhileRepainting(m_matrix[static_cast<std::size_t>(entry)], request);
     for (const FinishedHandler& finished : m_finished)
         finished(request, result);
-    m_ui.ShowMessage(QString::fromStdString(request.m_strMessage),
+    m_ui.ShowMessage(TranslatedText(request.m_message),
                      {MessageButtons::Ok, result == 0 ? MessageIcon::None : MessageIcon::Stop});
     return result;
 }
@@ -156,7 +157,8 @@ void HTarnCommunicationDialog::closeEvent(QCloseEvent* event)
 
 void HTarnCommunicationDialog::ShowStatus(const std::string& text)
 {
-    QMetaObject::invokeMethod(this, [this, shown = QString::fromStdString(text)] { m_statusLine->setText(shown); });
+    QMetaObject::invokeMethod(this,
+                              [this, shown = TranslatedText("Communication", text)] { m_statusLine->setText(shown); });
 }
 
 void HTarnCommunicationDialog::SetProgressRange(int low, int high)

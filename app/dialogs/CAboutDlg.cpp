@@ -38,14 +38,13 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     : QDialog(parent),
       m_version(
           CentredLine(FormatTarnString(StringId::AboutVersionLine, LoadTarnString(StringId::VersionNumber)), this)),
-      m_product(CentredLine(QStringLiteral("SV62A Programming Software"), this)),
+      m_product(CentredLine(tr("SV62A Programming Software"), this)),
       m_maker(CentredLine(QLatin1String(kMakerName), this)),
-      m_rights(CentredLine(
-          QStringLiteral("Copyright (C) 2026 %1.\nAll rights reserved.").arg(QLatin1String(kMakerName)), this)),
+      m_rights(CentredLine(tr("Copyright (C) 2026 %1.\nAll rights reserved.").arg(QLatin1String(kMakerName)), this)),
       m_country(new QLabel(QStringLiteral("USA"), this)),
       m_ok(new QPushButton(QStringLiteral("OK"), this))
 {
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setFont(FixedPitchFont(8));
     SetHelpContext(this, HelpContextId::OfWindow(DialogId::About));
     m_version->setFont(FixedPitchFont(20));

@@ -11,6 +11,7 @@
 
 #include "HSerialPort.h"
 #include "PortType.h"
+#include "ProgramLanguage.h"
 #include "TarnSettings.h"
 #include "comm/CommDialogLayout.h"
 #include "dialogs/PortTexts.h"
@@ -58,7 +59,7 @@ private:
 CConfigDlg::CConfigDlg(TarnSettings& settings, HPortMap portMap, const HPortSource& ports, QWidget* parent)
     : QDialog(parent), m_settings(settings), m_ports(ports, portMap), m_selectedPort(settings.comPort)
 {
-    setWindowTitle(QStringLiteral("Configuration"));
+    setWindowTitle(tr("Configuration"));
     QFont font(QStringLiteral("Courier New"), 8);
     font.setStyleHint(QFont::TypeWriter);
     setFont(font);
@@ -72,7 +73,7 @@ CConfigDlg::CConfigDlg(TarnSettings& settings, HPortMap portMap, const HPortSour
 
 void CConfigDlg::CreateControls()
 {
-    m_title = new QLabel(QStringLiteral("Select COM Port"), this);
+    m_title = new QLabel(tr("Select COM Port"), this);
     // Hidden and disabled as designed; it holds whether the configured port was modem-class.
     m_cableCheck = new QCheckBox(QStringLiteral("&KTU-42"), this);
     m_cableCheck->setEnabled(false);
@@ -85,25 +86,35 @@ void CConfigDlg::CreateControls()
         },
         this);
     m_portList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_portLabel = new QLabel(QStringLiteral("COM Port"), this);
+    m_portLabel = new QLabel(tr("COM Port"), this);
     m_baudRateList = new QComboBox(this);
-    m_baudRateLabel = new QLabel(QStringLiteral("BaudRate"), this);
+    m_baudRateLabel = new QLabel(tr("BaudRate"), this);
     m_portLabel->setBuddy(m_portList);
     m_baudRateLabel->setBuddy(m_baudRateList);
     m_keepBackups = new QCheckBox(tr("Keep &backups of the radio's settings"), this);
     m_keepBackups->setChecked(m_settings.keepBackups);
+    m_languageLabel = new QLabel(tr("&Language"), this);
+    m_languageList = new QComboBox(this);
+    for (const LanguageChoice& choice : LanguageChoices()) {
+        m_languageList->addItem(choice.name, choice.code);
+    }
+    m_languageList->setCurrentIndex(std::max(0, m_languageList->findData(QString::fromStdString(m_settings.language))));
+    m_languageLabel->setBuddy(m_languageList);
+    m_languageNote = new QLabel(tr("A new language takes effect at the next start."), this);
+    m_languageNote->setWordWrap(true);
     m_deviceLine = new QLabel(this);
     m_deviceLine->setWordWrap(true);
     m_problemLine = new QLabel(this);
     m_problemLine->setWordWrap(true);
     m_problemLine->setTextFormat(Qt::PlainText);
     m_problemLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(tr("OK"), this);
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel = new QPushButton(tr("Cancel"), this);
     setTabOrder(m_portList, m_baudRateList);
     setTabOrder(m_baudRateList, m_keepBackups);
-    setTabOrder(m_keepBackups, m_ok);
+    setTabOrder(m_keepBackups, m_languageList);
+    setTabOrder(m_languageList, m_ok);
     setTabOrder(m_ok, m_cancel);
 
     connect(m_portList, &QComboBox::currentIndexChanged, this, [this](int index) { OnPortSelected(index); });
@@ -191,6 +202,14 @@ void CConfigDlg::LayOut()
     m_keepBackups->setGeometry(lines.x(), top, std::max(lines.width(), m_keepBackups->sizeHint().width()),
                                m_keepBackups->sizeHint().height());
     top += m_keepBackups->height() + gap;
+    const int labelWidth = m_languageLabel->sizeHint().width();
+    const int listHeight = m_languageList->sizeHint().height();
+    m_languageLabel->setGeometry(lines.x(), top, labelWidth, listHeight);
+    m_languageList->setGeometry(lines.x() + labelWidth + gap, top, m_languageList->sizeHint().width(), listHeight);
+    top += listHeight + gap;
+    const int noteHeight = m_languageNote->heightForWidth(lines.width());
+    m_languageNote->setGeometry(lines.x(), top, lines.width(), noteHeight);
+    top += noteHeight + gap;
     for (QLabel* line : {m_deviceLine, m_problemLine}) {
         const int height = line->text().isEmpty() ? 0 : line->heightForWidth(lines.width());
         line->setGeometry(lines.x(), top, lines.width(), height);
@@ -225,6 +244,7 @@ void CConfigDlg::accept()
 {
     m_settings.comPort = m_selectedPort;
     m_settings.keepBackups = m_keepBackups->isChecked();
+    m_settings.language = m_languageList->currentData().toString().toStdString();
     if (m_baudRateList->currentIndex() >= 0) {
         m_settings.baudRate = m_baudRateList->currentData().toInt();
     }

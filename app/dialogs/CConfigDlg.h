@@ -13,11 +13,11 @@ class QPushButton;
 struct TarnSettings;
 
 // The Configuration dialog: the COM port and the baud rate of the radio link, and whether the
-// transfers keep backups. The port list offers the ports that can be opened now, the cable's
-// marked " (KTU-42)", and is built again each time it drops down. Under the lists one line names
-// the selected port's device, and another says why a port that exists is left out when the user
-// can put that right; when no port is offered, it says so and why each port was left out. OK
-// stores the port, the baud rate and the backup switch in the settings; Cancel stores nothing.
+// transfers keep backups, and the language of the next start. The port list offers the ports that can be opened now,
+// the cable's marked " (KTU-42)", and is built again each time it drops down. Under the lists one line names the
+// selected port's device, and another says why a port that exists is left out when the user can put that right; when no
+// port is offered, it says so and why each port was left out. OK stores the port, the baud rate, the backup switch and
+// the language in the settings; Cancel stores nothing.
 class CConfigDlg : public QDialog {
     Q_OBJECT
 
@@ -33,6 +33,7 @@ public:
     QLabel* DeviceLine() const { return m_deviceLine; }
     QLabel* ProblemLine() const { return m_problemLine; }
     QCheckBox* KeepBackupsCheck() const { return m_keepBackups; }
+    QComboBox* LanguageList() const { return m_languageList; }
     QCheckBox* CableCheck() const { return m_cableCheck; }
     QPushButton* OkButton() const { return m_ok; }
     QPushButton* CancelButton() const { return m_cancel; }
@@ -60,6 +61,9 @@ private:
     QComboBox* m_baudRateList = nullptr;
     QLabel* m_baudRateLabel = nullptr;
     QCheckBox* m_keepBackups = nullptr;
+    QLabel* m_languageLabel = nullptr;
+    QComboBox* m_languageList = nullptr;
+    QLabel* m_languageNote = nullptr;
     QLabel* m_deviceLine = nullptr;
     QLabel* m_problemLine = nullptr;
     QPushButton* m_ok = nullptr;

@@ -8,7 +8,7 @@
 
 CPasswordDlg::CPasswordDlg(QWidget* parent) : QDialog(parent), m_edit(new QLineEdit(this))
 {
-    setWindowTitle(QStringLiteral("Password"));
+    setWindowTitle(tr("Password"));
     m_edit->setEchoMode(QLineEdit::Password);
     // The box has no label: the title says what it asks for.
     m_edit->setAccessibleName(windowTitle());

@@ -14,13 +14,13 @@ CProductSelectDlg::CProductSelectDlg(QWidget* parent)
       m_first(new QRadioButton(QStringLiteral("SV62A"), this)),
       m_second(new QRadioButton(QStringLiteral("SV62B"), this))
 {
-    setWindowTitle(QStringLiteral("Product Number Select"));
+    setWindowTitle(tr("Product Number Select"));
     SetHelpContext(this, HelpContextId::OfWindow(DialogId::ProductSelect));
     m_first->setChecked(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Select Product"), this));
+    layout->addWidget(new QLabel(tr("Select Product"), this));
     layout->addWidget(m_first);
     layout->addWidget(m_second);
     layout->addWidget(buttons);

@@ -1,15 +1,13 @@
 #include "dialogs/ComparisonTable.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
+
+#include "TranslatedText.h"
 
 namespace {
 
 enum Column { kSettingColumn, kFirstColumn, kSecondColumn, kColumnCount };
-
-QTableWidgetItem* ItemOf(const std::string& text)
-{
-    return ReadingItem(QString::fromStdString(text));
-}
 
 }  // namespace
 
@@ -36,13 +34,13 @@ ComparisonTable::ComparisonTable(const HImageComparison& comparison, const QStri
 {
     setAccessibleName(tr("Differences"));
     setColumnCount(kColumnCount);
-    setHorizontalHeaderLabels({QStringLiteral("Setting"), firstHeading, secondHeading});
+    setHorizontalHeaderLabels({tr("Setting"), firstHeading, secondHeading});
     setRowCount(static_cast<int>(comparison.settings.size()));
     int row = 0;
     for (const HSettingDifference& difference : comparison.settings) {
-        setItem(row, kSettingColumn, ItemOf(difference.Setting()));
-        setItem(row, kFirstColumn, ItemOf(difference.first));
-        setItem(row, kSecondColumn, ItemOf(difference.second));
+        setItem(row, kSettingColumn, ReadingItem(TranslatedText(difference.ShownSetting())));
+        setItem(row, kFirstColumn, ReadingItem(TranslatedText("Choices", difference.first)));
+        setItem(row, kSecondColumn, ReadingItem(TranslatedText("Choices", difference.second)));
         ++row;
     }
     MakeReadingTable(*this);
@@ -56,12 +54,12 @@ QString ComparisonSummary(const HImageComparison& comparison)
 {
     QStringList lines;
     if (comparison.settings.empty())
-        lines << QStringLiteral("The two hold the same settings.");
+        lines << QCoreApplication::translate("ComparisonTable", "The two hold the same settings.");
     else if (comparison.settings.size() == 1)
-        lines << QStringLiteral("1 setting differs.");
+        lines << QCoreApplication::translate("ComparisonTable", "1 setting differs.");
     else
-        lines << QStringLiteral("%1 settings differ.").arg(comparison.settings.size());
+        lines << QCoreApplication::translate("ComparisonTable", "%1 settings differ.").arg(comparison.settings.size());
     if (comparison.uncoveredBytes != 0)
-        lines << QString::fromStdString(comparison.UncoveredLine()) + QLatin1Char('.');
+        lines << TranslatedText(comparison.UncoveredLine()) + QLatin1Char('.');
     return lines.join(QLatin1Char('\n'));
 }

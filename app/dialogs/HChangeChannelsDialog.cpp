@@ -11,6 +11,7 @@
 #include "ChannelSheet.h"
 #include "ChannelTexts.h"
 #include "SettingKeys.h"
+#include "TranslatedText.h"
 #include "help/HelpContexts.h"
 #include "help/HelpKeys.h"
 
@@ -53,7 +54,7 @@ HChangeChannelsDialog::HChangeChannelsDialog(const QString& channels, bool scanO
         auto* list = new QComboBox(this);
         list->addItem(tr("(leave as it is)"));
         for (const std::string& value : def.values)
-            list->addItem(QString::fromStdString(value));
+            list->addItem(TranslatedText("Choices", value), QString::fromStdString(value));
         connect(list, &QComboBox::currentIndexChanged, this, [this] {
             bool any = false;
             for (const QComboBox* each : m_lists)
@@ -88,7 +89,8 @@ std::vector<std::pair<int, std::string>> HChangeChannelsDialog::Chosen() const
     for (int row = 0; row < kRowCount; ++row) {
         const QComboBox* list = m_lists[static_cast<std::size_t>(row)];
         if (list->isEnabled() && list->currentIndex() > 0)
-            chosen.emplace_back(RowDefs()[static_cast<std::size_t>(row)].column, list->currentText().toStdString());
+            chosen.emplace_back(RowDefs()[static_cast<std::size_t>(row)].column,
+                                list->currentData().toString().toStdString());
     }
     return chosen;
 }

@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "TranslatedText.h"
 #include "dialogs/ComparisonTable.h"
 #include "help/HelpContexts.h"
 #include "help/HelpKeys.h"
@@ -19,7 +20,7 @@ enum NoteColumn { kLineColumn, kRowColumn, kColumnColumn, kCellColumn, kOutcomeC
 
 QString Outcome(const SheetNote& note)
 {
-    const QString reason = QString::fromStdString(note.reason);
+    const QString reason = TranslatedText(note.reason);
     if (note.refused)
         return HChangePreviewDialog::tr("Refused: %1").arg(reason);
     return HChangePreviewDialog::tr("Taken as %1: %2").arg(QString::fromStdString(note.takenAs), reason);

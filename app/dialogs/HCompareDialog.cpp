@@ -23,13 +23,13 @@ HCompareDialog::HCompareDialog(const QString& documentName, const QString& other
       m_documentName(documentName),
       m_otherFile(otherFile),
       m_comparison(std::move(comparison)),
-      m_table(new ComparisonTable(m_comparison, QStringLiteral("This document"), QStringLiteral("Other file"), this)),
+      m_table(new ComparisonTable(m_comparison, tr("This document"), tr("Other file"), this)),
       m_summary(new QLabel(this)),
-      m_copy(new QPushButton(QStringLiteral("&Copy as Text"), this))
+      m_copy(new QPushButton(tr("&Copy as Text"), this))
 {
-    setWindowTitle(QStringLiteral("Compare With"));
+    setWindowTitle(tr("Compare With"));
     SetHelpContext(this, HelpContextId::OfCommand(CommandId::FileCompareWith));
-    auto* files = new QLabel(QStringLiteral("This document: %1\nOther file: %2").arg(documentName, otherFile), this);
+    auto* files = new QLabel(tr("This document: %1\nOther file: %2").arg(documentName, otherFile), this);
     files->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_summary->setText(ComparisonSummary(m_comparison));
     m_summary->setWordWrap(true);
@@ -52,7 +52,7 @@ HCompareDialog::HCompareDialog(const QString& documentName, const QString& other
 
 QString HCompareDialog::ListText() const
 {
-    QStringList lines{QStringLiteral("This document: ") + m_documentName, QStringLiteral("Other file: ") + m_otherFile};
+    QStringList lines{tr("This document: %1\nOther file: %2").arg(m_documentName, m_otherFile)};
     for (const std::string& line : m_comparison.Lines())
         lines << QString::fromStdString(line);
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');

@@ -264,12 +264,12 @@ void HRadioIdentityDialog::DescribeWrite(HCommRequest& request, int result, cons
 {
     const HRadioIdentity radio = RadioIdentityOf(*request.m_pWorkImage);
     if (request.m_eIdentityRefusal != IdentityRefusal::None) {
-        request.m_strMessage = IdentityTexts::Refusal(request.m_eIdentityRefusal, radio.mmsi,
-                                                      change.confirmedMmsi.value_or(std::string()))
-                                   .toStdString();
+        request.m_message = ShownValue(
+            IdentityTexts::Refusal(request.m_eIdentityRefusal, radio.mmsi, change.confirmedMmsi.value_or(std::string()))
+                .toStdString());
     } else if (result == 0) {
-        request.m_strMessage = tr("Identity Written!\nMMSI: %1\nSAME codes: %2")
-                                   .arg(MmsiWithForm(radio.mmsi), IdentityTexts::SameCodesLine(radio.sameCodes))
-                                   .toStdString();
+        request.m_message = ShownValue(tr("Identity Written!\nMMSI: %1\nSAME codes: %2")
+                                           .arg(MmsiWithForm(radio.mmsi), IdentityTexts::SameCodesLine(radio.sameCodes))
+                                           .toStdString());
     }
 }

@@ -4,14 +4,15 @@
 #include <QStringList>
 
 #include "HComPortList.h"
+#include "TranslatedText.h"
 
 namespace {
 
 QString ProblemText(const HComPortEntry& entry)
 {
     QStringList lines;
-    for (const std::string& part : entry.ProblemParts()) {
-        lines.append(QString::fromStdString(part));
+    for (const ShownText& part : entry.ProblemParts()) {
+        lines.append(TranslatedText(part));
     }
     return lines.join(QLatin1Char('\n'));
 }

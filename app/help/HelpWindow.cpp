@@ -25,10 +25,9 @@ constexpr QSize kWindowSize{940, 680};
 constexpr int kListWidth = 230;
 constexpr int kFileRole = Qt::UserRole;
 
-const QString& WindowTitle()
+QString WindowTitle()
 {
-    static const QString title = QStringLiteral("Velmor Help");
-    return title;
+    return QCoreApplication::translate("HelpWindow", "Velmor Help");
 }
 
 }  // namespace
@@ -38,8 +37,8 @@ HelpWindow::HelpWindow(QWidget* parent)
       m_browser(new QTextBrowser),
       m_tabs(new QTabWidget),
       m_contents(new QListWidget),
-      m_back(new QAction(QStringLiteral("&Back"), this)),
-      m_forward(new QAction(QStringLiteral("&Forward"), this))
+      m_back(new QAction(tr("&Back"), this)),
+      m_forward(new QAction(tr("&Forward"), this))
 {
     InitHelpResources();
     setWindowTitle(WindowTitle());
@@ -51,7 +50,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     m_back->setEnabled(false);
     m_forward->setShortcut(QKeySequence::Forward);
     m_forward->setEnabled(false);
-    auto* home = new QAction(QStringLiteral("&Contents"), this);
+    auto* home = new QAction(tr("&Contents"), this);
     toolBar->addAction(m_back);
     toolBar->addAction(m_forward);
     toolBar->addSeparator();
@@ -67,8 +66,8 @@ HelpWindow::HelpWindow(QWidget* parent)
     m_browser->setOpenExternalLinks(false);
     m_browser->setOpenLinks(true);
     FillContents();
-    m_tabs->addTab(m_contents, QStringLiteral("C&ontents"));
-    m_tabs->addTab(CreateSearchPane(), QStringLiteral("&Search"));
+    m_tabs->addTab(m_contents, tr("C&ontents"));
+    m_tabs->addTab(CreateSearchPane(), tr("&Search"));
 
     auto* splitter = new QSplitter;
     splitter->addWidget(m_tabs);
@@ -111,9 +110,9 @@ QWidget* HelpWindow::CreateSearchPane()
 {
     auto* pane = new QWidget;
     m_searchField = new QLineEdit;
-    m_searchField->setPlaceholderText(QStringLiteral("Words to look for"));
+    m_searchField->setPlaceholderText(tr("Words to look for"));
     m_searchField->setClearButtonEnabled(true);
-    auto* find = new QPushButton(QStringLiteral("&Find"));
+    auto* find = new QPushButton(tr("&Find"));
     m_searchSummary = new QLabel;
     m_searchSummary->setWordWrap(true);
     m_searchResults = new QListWidget;
@@ -213,10 +212,9 @@ void HelpWindow::RunSearch()
     if (ManualSearch::Words(m_searchField->text()).isEmpty())
         m_searchSummary->clear();
     else if (hits.isEmpty())
-        m_searchSummary->setText(QStringLiteral("No page holds all of these words."));
+        m_searchSummary->setText(tr("No page holds all of these words."));
     else
-        m_searchSummary->setText(hits.size() == 1 ? QStringLiteral("1 page found:")
-                                                  : QStringLiteral("%1 pages found:").arg(hits.size()));
+        m_searchSummary->setText(hits.size() == 1 ? tr("1 page found:") : tr("%1 pages found:").arg(hits.size()));
 }
 
 // Opens the page at the first place where the first word of the search stands.

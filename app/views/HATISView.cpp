@@ -32,7 +32,7 @@ HEditFormat CodeFormat()
 
 HATISView::HATISView(const ViewContext& context, QWidget* parent) : RightHandView(context, parent), m_code(new HPadEdit)
 {
-    auto* groups = new QGroupBox(QStringLiteral("Usable ATIS CH Group"));
+    auto* groups = new QGroupBox(tr("Usable ATIS CH Group"));
     auto* row = new QHBoxLayout(groups);
     const char* const labels[kGroupCount] = {"USA", "INTL", "CAN", "EXP"};
     for (int group = 0; group < kGroupCount; ++group) {
@@ -44,7 +44,7 @@ HATISView::HATISView(const ViewContext& context, QWidget* parent) : RightHandVie
     auto* form = new QFormLayout(codeFrame);
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     m_code->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000000000000")) + 16);
-    form->addRow(QStringLiteral("ATIS Code"), m_code);
+    form->addRow(tr("ATIS Code"), m_code);
 
     auto* content = new QVBoxLayout;
     content->addWidget(groups);
@@ -59,11 +59,11 @@ QString HATISView::SettingName(const QWidget* control) const
 {
     const int id = ControlIdOf(control);
     if (id == ControlId::AtisCode)
-        return QStringLiteral("ATIS Code");
+        return tr("ATIS Code");
     const int group = id - ControlId::FirstAtisGroup;
     if (group < 0 || group >= kGroupCount)
         return {};
-    return QStringLiteral("%1 of Usable ATIS CH Group").arg(m_groupBoxes[group]->text());
+    return tr("%1 of Usable ATIS CH Group").arg(m_groupBoxes[group]->text());
 }
 
 void HATISView::OnDocumentUpdate()

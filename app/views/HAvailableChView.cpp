@@ -51,8 +51,8 @@ HAvailableChView::HAvailableChView(const ViewContext& context, QWidget* parent) 
     grid->addWidget(BuildGroup(Params::kUsaEnable, QStringLiteral("USA")), 0, 0);
     grid->addWidget(BuildGroup(Params::kIntlEnable, QStringLiteral("INTL")), 0, 1);
     grid->addWidget(BuildGroup(Params::kCanadaEnable, QStringLiteral("CANADA")), 0, 2);
-    grid->addWidget(BuildGroup(Params::kExpEnable, QStringLiteral("EXP CH")), 1, 0);
-    m_weatherFrame = BuildGroup(kWeatherGroup, QStringLiteral("WX CH"));
+    grid->addWidget(BuildGroup(Params::kExpEnable, tr("EXP CH")), 1, 0);
+    m_weatherFrame = BuildGroup(kWeatherGroup, tr("WX CH"));
     grid->addWidget(m_weatherFrame, 1, 1, Qt::AlignTop);
     SetPageContent(this, grid);
     for (int j = 0; j < kListCount; ++j)
@@ -73,10 +73,10 @@ QGroupBox* HAvailableChView::BuildGroup(int group, const QString& label)
 
     auto* rows = new QFormLayout;
     rows->setContentsMargins(16, 0, 0, 0);
-    rows->addRow(QStringLiteral("TX TOT"), m_lists[TxTotList(group)]);
+    rows->addRow(tr("TX TOT"), m_lists[TxTotList(group)]);
     if (group < kMarineGroupCount)
-        rows->addRow(QStringLiteral("Priority CH"), m_lists[PriorityList(group)]);
-    rows->addRow(QStringLiteral("Status Icon"), m_lists[StatusIconList(group)]);
+        rows->addRow(tr("Priority CH"), m_lists[PriorityList(group)]);
+    rows->addRow(tr("Status Icon"), m_lists[StatusIconList(group)]);
     column->addLayout(rows);
     column->addStretch(1);
     return frame;
@@ -88,7 +88,7 @@ QString HAvailableChView::SettingName(const QWidget* control) const
     const int id = ControlIdOf(control);
     const int group = id - ControlId::FirstGroupEnable;
     if (group >= 0 && group < kGroupCount)
-        return QStringLiteral("%1 of Available CH Group Setup").arg(m_groupBoxes[group]->text());
+        return tr("%1 of Available CH Group Setup").arg(m_groupBoxes[group]->text());
     const int list = id - ControlId::FirstTxTot;
     if (list < 0 || list >= kListCount)
         return {};
@@ -96,11 +96,12 @@ QString HAvailableChView::SettingName(const QWidget* control) const
         int firstList;
         const char* label;
     };
-    constexpr Row kRows[] = {
-        {StatusIconList(0), "Status Icon"}, {PriorityList(0), "Priority CH"}, {TxTotList(0), "TX TOT"}};
+    constexpr Row kRows[] = {{StatusIconList(0), QT_TR_NOOP("Status Icon")},
+                             {PriorityList(0), QT_TR_NOOP("Priority CH")},
+                             {TxTotList(0), QT_TR_NOOP("TX TOT")}};
     for (const Row& row : kRows) {
         if (list >= row.firstList)
-            return QStringLiteral("%1 of %2").arg(QLatin1String(row.label), m_groupBoxes[list - row.firstList]->text());
+            return tr("%1 of %2").arg(tr(row.label), m_groupBoxes[list - row.firstList]->text());
     }
     return {};
 }

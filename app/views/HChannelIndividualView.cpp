@@ -64,10 +64,10 @@ HChoiceDesc TxPowerDesc()
 
 const std::vector<HChoiceItem>& TxPowerItems()
 {
-    static const std::vector<HChoiceItem> items = {{"Normal", kPowerNormal, true},
-                                                   {"Low", kPowerLow, true},
-                                                   {"Power Up", kPowerUp, true},
-                                                   {"TX INH", kPowerTxInhibit, true}};
+    static const std::vector<HChoiceItem> items = {{QT_TRANSLATE_NOOP("Choices", "Normal"), kPowerNormal, true},
+                                                   {QT_TRANSLATE_NOOP("Choices", "Low"), kPowerLow, true},
+                                                   {QT_TRANSLATE_NOOP("Choices", "Power Up"), kPowerUp, true},
+                                                   {QT_TRANSLATE_NOOP("Choices", "TX INH"), kPowerTxInhibit, true}};
     return items;
 }
 
@@ -75,10 +75,10 @@ const std::vector<HChoiceItem>& TxPowerItems()
 
 HChannelIndividualView::HChannelIndividualView(const ViewContext& context, QWidget* parent)
     : RightHandView(context, parent),
-      m_enable(new QCheckBox(QStringLiteral("CH Enable"))),
-      m_duplex(new QCheckBox(QStringLiteral("Duplex"))),
-      m_scanMemory(new QCheckBox(QStringLiteral("Scan Memory"))),
-      m_duplexPermission(new QCheckBox(QStringLiteral("Duplex Permission"))),
+      m_enable(new QCheckBox(tr("CH Enable"))),
+      m_duplex(new QCheckBox(tr("Duplex"))),
+      m_scanMemory(new QCheckBox(tr("Scan Memory"))),
+      m_duplexPermission(new QCheckBox(tr("Duplex Permission"))),
       m_channelDisplay(new HFreqEdit),
       m_txFrequency(new HFreqEdit),
       m_rxFrequency(new HFreqEdit),
@@ -115,10 +115,10 @@ void HChannelIndividualView::BuildLayout()
     const int boxWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000.0000")) + 16;
     for (HFreqEdit* box : {m_channelDisplay, m_txFrequency, m_rxFrequency})
         box->setFixedWidth(boxWidth);
-    form->addRow(QStringLiteral("CH Display"), m_channelDisplay);
-    form->addRow(QStringLiteral("TX Frequency(MHz)"), m_txFrequency);
-    form->addRow(QStringLiteral("RX Frequency(MHz)"), m_rxFrequency);
-    form->addRow(QStringLiteral("TX Power"), m_txPower);
+    form->addRow(tr("CH Display"), m_channelDisplay);
+    form->addRow(tr("TX Frequency(MHz)"), m_txFrequency);
+    form->addRow(tr("RX Frequency(MHz)"), m_rxFrequency);
+    form->addRow(tr("TX Power"), m_txPower);
 
     auto* content = new QHBoxLayout;
     content->addWidget(switches);
@@ -171,15 +171,15 @@ void HChannelIndividualView::OnBeforePrint()
 QString HChannelIndividualView::SettingName(const QWidget* control) const
 {
     static const std::map<int, const char*> kNames = {
-        {ControlId::ChannelEnable, "CH Enable"},  {ControlId::Duplex, "Duplex"},
-        {ControlId::ScanMemory, "Scan Memory"},   {ControlId::ChannelDisplay, "CH Display"},
-        {ControlId::TxFrequency, "TX Frequency"}, {ControlId::RxFrequency, "RX Frequency"},
-        {ControlId::TxPower, "TX Power"},
+        {ControlId::ChannelEnable, QT_TR_NOOP("CH Enable")},  {ControlId::Duplex, QT_TR_NOOP("Duplex")},
+        {ControlId::ScanMemory, QT_TR_NOOP("Scan Memory")},   {ControlId::ChannelDisplay, QT_TR_NOOP("CH Display")},
+        {ControlId::TxFrequency, QT_TR_NOOP("TX Frequency")}, {ControlId::RxFrequency, QT_TR_NOOP("RX Frequency")},
+        {ControlId::TxPower, QT_TR_NOOP("TX Power")},
     };
     const auto name = kNames.find(ControlIdOf(control));
     if (name == kNames.end() || !m_entry)
         return {};
-    return QStringLiteral("%1 of %2").arg(QLatin1String(name->second), EntryName());
+    return tr("%1 of %2").arg(tr(name->second), EntryName());
 }
 
 QString HChannelIndividualView::EntryName() const

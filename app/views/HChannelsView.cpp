@@ -14,6 +14,7 @@
 #include "ChannelGroup.h"
 #include "ChannelSheet.h"
 #include "HChannelParams.h"
+#include "TranslatedText.h"
 #include "UiServices.h"
 #include "dialogs/HChangeChannelsDialog.h"
 #include "views/OnUpdateTrace.h"
@@ -55,9 +56,10 @@ bool IsActivation(const QEvent& event)
         static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton;
 }
 
+// The grid's words ("Low", "Duplex") are those of the choice lists; numbers pass as they are.
 QString Text(const std::string& text)
 {
-    return QString::fromStdString(text);
+    return TranslatedText("Choices", text);
 }
 
 }  // namespace
@@ -115,8 +117,8 @@ void HChannelsView::LayOutEmptyGrid(int dataRows)
         if (!m_grid->horizontalHeaderItem(column))
             m_grid->setHorizontalHeaderItem(column, new QTableWidgetItem);  // holds what a reader says
     }
-    m_header->SetTexts({"Channel", "RX", "TX", "TX", "Duplex", "Scan", ""},
-                       {"No.", "Freq", "Freq", "Power", "On/Off", "Memory", ""});
+    m_header->SetTexts({tr("Channel"), tr("RX"), tr("TX"), tr("TX"), tr("Duplex"), tr("Scan"), QString()},
+                       {tr("No."), tr("Freq"), tr("Freq"), tr("Power"), tr("On/Off"), tr("Memory"), QString()});
     for (int column = 0; column < kColumnCount; ++column) {
         m_grid->setColumnWidth(column, kColumnWidthsTwips[column] / kTwipsPerPixel);
     }

@@ -17,7 +17,7 @@ HCommonView::HCommonView(const ViewContext& context, QWidget* parent)
 {
     auto* frame = new QGroupBox;
     auto* form = new QFormLayout(frame);
-    form->addRow(QStringLiteral("SCAN Resume Time"), m_scanResume);
+    form->addRow(tr("SCAN Resume Time"), m_scanResume);
     auto* content = new QVBoxLayout;
     content->addWidget(frame);
     SetPageContent(this, content);
@@ -26,7 +26,7 @@ HCommonView::HCommonView(const ViewContext& context, QWidget* parent)
 
 QString HCommonView::SettingName(const QWidget* control) const
 {
-    return ControlIdOf(control) == ControlId::ScanResumeTime ? QStringLiteral("SCAN Resume Time") : QString();
+    return ControlIdOf(control) == ControlId::ScanResumeTime ? tr("SCAN Resume Time") : QString();
 }
 
 void HCommonView::OnDocumentUpdate()

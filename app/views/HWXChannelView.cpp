@@ -21,10 +21,10 @@ HWXChannelView::HWXChannelView(const ViewContext& context, QWidget* parent) : Ri
     auto* frame = new QGroupBox;
     auto* grid = new QGridLayout(frame);
     grid->setHorizontalSpacing(24);
-    grid->addWidget(new QLabel(QStringLiteral("Enable")), 0, 1, Qt::AlignHCenter);
-    grid->addWidget(new QLabel(QStringLiteral("Scan")), 0, 2, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(tr("Enable")), 0, 1, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(tr("Scan")), 0, 2, Qt::AlignHCenter);
     for (int i = 0; i < kWeatherChannelCount; ++i) {
-        m_labels[i] = new QLabel(QStringLiteral("Channel%1").arg(i + 1));
+        m_labels[i] = new QLabel(tr("Channel%1").arg(i + 1));
         m_enableBoxes[i] = new QCheckBox;
         m_scanBoxes[i] = new QCheckBox;
         grid->addWidget(m_labels[i], i + 1, 0);
@@ -49,7 +49,8 @@ QString HWXChannelView::SettingName(const QWidget* control) const
     if (!enable && !scan)
         return {};
     const int i = id - (enable ? ControlId::FirstWeatherEnable : ControlId::FirstWeatherScan);
-    return QString::asprintf("%s of WX%02d", enable ? "Enable" : "Scan", m_table.GetEntryIndex(i) + 1);
+    const QString wx = QString::asprintf("WX%02d", m_table.GetEntryIndex(i) + 1);
+    return enable ? tr("Enable of %1").arg(wx) : tr("Scan of %1").arg(wx);
 }
 
 void HWXChannelView::OnDocumentUpdate()

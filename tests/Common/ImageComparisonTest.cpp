@@ -221,7 +221,7 @@ TEST(ImageComparison, ASettingShowsBothValuesAsTheProgramDoes)
     ASSERT_EQ(comparison.settings.size(), 1u);
     const HSettingDifference& power = comparison.settings.front();
     EXPECT_EQ(power.place, "EXP1");
-    EXPECT_EQ(power.label, "TX Power");
+    EXPECT_EQ(power.label.English(), "TX Power");
     EXPECT_EQ(power.first, "Normal");
     EXPECT_EQ(power.second, "TX INH");
     EXPECT_EQ(power.Setting(), "EXP1 · TX Power");
@@ -239,7 +239,7 @@ TEST(SettingTexts, EveryImageListsTheSameSettings)
     const std::vector<HSettingText> second = SettingTexts(b);
     ASSERT_EQ(first.size(), second.size());
     for (std::size_t i = 0; i < first.size(); ++i) {
-        EXPECT_EQ(first[i].label, second[i].label) << i;
+        EXPECT_EQ(first[i].label.English(), second[i].label.English()) << i;
         for (const std::string& value : {first[i].value, second[i].value})
             EXPECT_TRUE(value.empty() || (value.front() != ' ' && value.back() != ' ')) << '"' << value << '"';
     }

@@ -323,6 +323,33 @@ private slots:
         QVERIFY(!again.KeepBackupsCheck()->isChecked());
     }
 
+    // The language list shows the stored choice (an unknown one as the system default); OK stores
+    // the chosen one, Cancel keeps the old.
+    void languageIsAChoiceThatOkStores()
+    {
+        FakePortTree tree;
+        AddUsualPorts(tree);
+        settings.language = "xx";
+        {
+            CConfigDlg dialog(settings, HPortMap(), tree);
+            QCOMPARE(dialog.LanguageList()->currentData().toString(), QString());
+            QCOMPARE(ItemTexts(dialog.LanguageList()),
+                     (QStringList{"System default", "English", "Deutsch", "Français", "Español", "Italiano"}));
+            dialog.LanguageList()->setCurrentIndex(dialog.LanguageList()->findData(QStringLiteral("it")));
+            dialog.reject();
+        }
+        QCOMPARE(settings.language, std::string("xx"));
+        CConfigDlg dialog(settings, HPortMap(), tree);
+        dialog.LanguageList()->setCurrentIndex(dialog.LanguageList()->findData(QStringLiteral("it")));
+        dialog.accept();
+        QCOMPARE(settings.language, std::string("it"));
+        CConfigDlg again(settings, HPortMap(), tree);
+        QCOMPARE(again.LanguageList()->currentText(), QStringLiteral("Italiano"));
+        again.LanguageList()->setCurrentIndex(0);
+        again.accept();
+        QCOMPARE(settings.language, std::string());
+    }
+
     void enterPressesOnlyAFocusedButton()
     {
         FakePortTree tree;

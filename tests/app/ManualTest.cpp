@@ -162,13 +162,14 @@ private slots:
         for (PortProblem problem : {PortProblem::NoSuchDevice, PortProblem::NoPermission, PortProblem::Busy,
                                     PortProblem::NotASerialPort, PortProblem::SystemConsole}) {
             const QString reason = QString::fromStdString(
-                                       PortRefusal{problem, 0, "dialout"}.Parts("/dev/ttyUSB0").front())
+                                       PortRefusal{problem, 0, "dialout"}.Parts("/dev/ttyUSB0").front().English())
                                        .section(QStringLiteral(": "), 1)
                                        .section(QLatin1Char(','), 0, 0);
             QVERIFY2(problems.contains(reason), qPrintable(reason));
         }
         // The lines that a transfer's result may get about its backups.
-        for (const std::string& line : {PartlyWrittenLine(""), std::string("No backup could be written in ")}) {
+        for (const std::string& line :
+             {PartlyWrittenLine("").English(), std::string("No backup could be written in ")}) {
             QVERIFY2(problems.contains(QString::fromStdString(line)), line.c_str());
         }
         const QString transfers = PlainText(QStringLiteral("upload-download.html"));

@@ -97,6 +97,23 @@ private slots:
         QVERIFY(!ReadTarnSettings(ini).keepBackups);
     }
 
+    // The chosen language goes into the file; the system default leaves no key behind.
+    void languageIsWrittenBackAndReadAgain()
+    {
+        QTemporaryDir home;
+        QSettings ini(home.filePath("Velmor.ini"), QSettings::IniFormat);
+        TarnSettings settings = ReadTarnSettings(ini);
+        QCOMPARE(settings.language, std::string());
+        settings.language = "de";
+        WriteTarnSettings(ini, settings);
+        QCOMPARE(ini.value("Initialize/LANGUAGE").toString(), QStringLiteral("de"));
+        QCOMPARE(ReadTarnSettings(ini).language, std::string("de"));
+        settings.language.clear();
+        WriteTarnSettings(ini, settings);
+        QVERIFY(!ini.contains("Initialize/LANGUAGE"));
+        QCOMPARE(ReadTarnSettings(ini).language, std::string());
+    }
+
     void maintenancePasswordIsKeptHashed()
     {
         QTemporaryDir home;

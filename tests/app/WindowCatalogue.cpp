@@ -62,8 +62,8 @@ void VisitMainWindowViews(const WindowVisitor& visit)
 HImageComparison SomeDifferences()
 {
     HImageComparison comparison;
-    comparison.settings.push_back({"USA 16", "TX Power", "Normal", "Low"});
-    comparison.settings.push_back({"", "Backlight", "ON", "OFF"});
+    comparison.settings.push_back({"USA 16", ShownValue("TX Power"), "Normal", "Low"});
+    comparison.settings.push_back({"", ShownValue("Backlight"), "ON", "OFF"});
     comparison.uncoveredBytes = 3;
     return comparison;
 }
@@ -101,7 +101,7 @@ void VisitDialogs(const WindowVisitor& visit)
         HChangePreviewDialog preview({QStringLiteral("Import Channels"),
                                       QStringLiteral("/home/skipper/channels.csv"),
                                       SomeDifferences(),
-                                      {{4, "USA 16", "TX Power", "Hgh", true, "", "not a power"}},
+                                      {{4, "USA 16", "TX Power", "Hgh", true, "", ShownValue("not a power")}},
                                       QString(),
                                       true});
         VisitShown(QStringLiteral("Import Channels preview"), preview, visit);

@@ -23,6 +23,14 @@ namespace fs = std::filesystem;
 
 using Names = std::vector<std::string>;
 
+Names EnglishLines(const std::vector<ShownText>& lines)
+{
+    Names english;
+    for (const ShownText& line : lines)
+        english.push_back(line.English());
+    return english;
+}
+
 RadioImage ImageOf(std::uint8_t seed)
 {
     RadioImage image{};
@@ -113,7 +121,7 @@ TEST_F(RadioBackupsTest, BackupsOfTheSameSecondKeepEachOther)
     EXPECT_EQ(ReadImage(Folder() / "2026-12-15_142233_SV62A_upload-2.vlm"), ImageOf(5));
     EXPECT_EQ(backups.PathOf(BackupKind::Upload), (Folder() / "2026-12-15_142233_SV62A_upload-2.vlm").string());
     EXPECT_EQ(backups.PathOf(BackupKind::DocumentBeforeUpload), "");
-    EXPECT_EQ(backups.ResultLines(false), Names{});
+    EXPECT_EQ(EnglishLines(backups.ResultLines(false)), Names{});
 }
 
 // A folder whose permission bits forbid writing takes no backup, even from a user who could
@@ -129,7 +137,7 @@ TEST_F(RadioBackupsTest, AReadOnlyFolderTakesNoBackupAndSaysSo)
 
     EXPECT_EQ(FilesIn(Folder()), Names{});
     EXPECT_EQ(backups.PathOf(BackupKind::BeforeDownload), "");
-    EXPECT_EQ(backups.ResultLines(true),
+    EXPECT_EQ(EnglishLines(backups.ResultLines(true)),
               (Names{"No backup could be written in " + Folder().string() + ": Permission denied",
                      "The radio may now hold a partly written image: run Download again."}));
 }
@@ -140,11 +148,11 @@ TEST_F(RadioBackupsTest, ThePartlyWrittenLineNamesTheBackupFromBefore)
     ASSERT_TRUE(backups.Keep(ImageOf(9), kProductType62A, BackupKind::BeforeDownload).result.Ok());
     const std::string path = (m_folder / "new" / "backups" / "2026-12-15_142233_SV62A_before-download.vlm").string();
     EXPECT_EQ(ReadImage(path), ImageOf(9));
-    EXPECT_EQ(backups.ResultLines(true),
+    EXPECT_EQ(EnglishLines(backups.ResultLines(true)),
               Names{"The radio may now hold a partly written image: run Download again. "
                     "Its settings from before are in " +
                     path});
-    EXPECT_EQ(backups.ResultLines(false), Names{});
+    EXPECT_EQ(EnglishLines(backups.ResultLines(false)), Names{});
 }
 
 // The document's own image is kept unless its file holds the same settings and bytes; what a

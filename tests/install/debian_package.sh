@@ -17,7 +17,7 @@ package="$(ls "$work"/package/velmor_*.deb 2>/dev/null | head -n 1)"
 [ "$(dpkg-deb -f "$package" Architecture)" = "$(dpkg --print-architecture)" ] || fail "wrong architecture"
 
 depends="$(dpkg-deb -f "$package" Depends)"
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins \
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n \
   fonts-liberation libc6 libstdc\\+\\+6; do
   grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done

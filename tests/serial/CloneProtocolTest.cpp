@@ -104,7 +104,7 @@ TEST_F(CloneProtocolTest, TwentyBytesWithoutCheckEndTheWaitForEitherFlow)
         const RadioImage before = documentImage;
 
         EXPECT_EQ(flows.RunEvent(request), 1);
-        EXPECT_EQ(request.m_strMessage, c.message);
+        EXPECT_EQ(request.m_message.English(), c.message);
         EXPECT_EQ(request.m_nErrorKind, kCommErrorNoCheck);
         EXPECT_FALSE(flows.IsOpen());
         EXPECT_EQ(documentImage, before);

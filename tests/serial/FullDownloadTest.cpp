@@ -22,7 +22,7 @@ TEST_P(FullDownloadTest, WritesTheDocumentsFieldsOverTheRadiosImage)
     request.m_nEvent = kCommEventDownload;
 
     EXPECT_EQ(RunAgainst(*radio), 0);
-    EXPECT_EQ(request.m_strMessage, CommText::kDownloadComplete);
+    EXPECT_EQ(request.m_message.English(), CommText::kDownloadComplete);
     ASSERT_EQ(radio->Wait(), 0);
 
     const RadioImage written = ReadImage(saved);

@@ -145,10 +145,10 @@ TEST(HComPortListTest, WhyANumberCannotBeUsed)
     tree.AddUsbAdapter("ttyUSB0", "", "KTU-42 USB Serial");
     HComPortList ports(tree, HPortMap());
     ports.Discover();
-    EXPECT_EQ(ports.WhyUnusable(33), "");
-    EXPECT_EQ(ports.WhyUnusable(1), "/dev/ttyS0: the system console");
-    EXPECT_EQ(ports.WhyUnusable(2), "/dev/ttyS1: no such device");
-    EXPECT_EQ(ports.WhyUnusable(100), "COM100 names no device");
+    EXPECT_EQ(ports.WhyUnusable(33).English(), "");
+    EXPECT_EQ(ports.WhyUnusable(1).English(), "/dev/ttyS0: the system console");
+    EXPECT_EQ(ports.WhyUnusable(2).English(), "/dev/ttyS1: no such device");
+    EXPECT_EQ(ports.WhyUnusable(100).English(), "COM100 names no device");
 }
 
 TEST(HComPortListTest, AtMostSixtyFourPortsTheLowestNumbers)
@@ -175,7 +175,7 @@ TEST(HComPortListTest, AnUnreadableDeviceListListsNothing)
     EXPECT_EQ(ports.Count(), -1);
     EXPECT_TRUE(ports.Entries().empty());
     EXPECT_EQ(ports.GetPortKind(5), kPortKindUnusable);
-    EXPECT_EQ(ports.WhyUnusable(5), "");  // nothing to judge by: the transfer's own open decides
+    EXPECT_EQ(ports.WhyUnusable(5).English(), "");  // nothing to judge by: the transfer's own open decides
 }
 
 // A console is known by its device, whatever name leads to it, and is never opened: the kernel's
@@ -294,7 +294,10 @@ TEST(PortProblemTest, EachProblemHasItsLine)
         "/dev/ttyS1: busy, cat (PID 7), screen (PID 8) and minicom (PID 9) hold it; close those programs and "
         "try again");
     // The command stands in a part of its own.
-    EXPECT_EQ((PortRefusal{PortProblem::NoPermission, EACCES, "uucp"}.Parts("/dev/ttyUSB0")),
+    std::vector<std::string> parts;
+    for (const ShownText& part : PortRefusal{PortProblem::NoPermission, EACCES, "uucp"}.Parts("/dev/ttyUSB0"))
+        parts.push_back(part.English());
+    EXPECT_EQ(parts,
               (std::vector<std::string>{"/dev/ttyUSB0: permission denied, you are not in group uucp; to join it, run",
                                         "sudo usermod -aG uucp $USER", "and log out and in again"}));
 }

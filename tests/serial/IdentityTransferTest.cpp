@@ -56,7 +56,7 @@ TEST_P(IdentityTransferTest, KeepsOrSetsTheRadiosIdentity)
     request.m_clIdentityChange = c.change;
 
     EXPECT_EQ(RunAgainst(*radio), c.result);
-    EXPECT_EQ(request.m_strMessage, c.message);
+    EXPECT_EQ(request.m_message.English(), c.message);
     radio->Wait();
 
     const bool writes = c.event != kCommEventUpload;

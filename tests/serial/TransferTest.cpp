@@ -37,7 +37,7 @@ TEST_P(TransferOnEachLineTest, AnUploadFromARadioInCloneModeTakesItsImage)
     const auto radio = StartRadio(GetParam(), RadioHolding(radioImage, {"--in-clone-mode"}));
 
     EXPECT_EQ(RunAgainst(*radio), 0);
-    EXPECT_EQ(request.m_strMessage, CommText::kUploadComplete);
+    EXPECT_EQ(request.m_message.English(), CommText::kUploadComplete);
     EXPECT_EQ(model.Image(), radioImage);
     EXPECT_EQ(observer.uploadedProducts, std::vector<int>{kProductType62B});
     EXPECT_EQ(observer.statuses, Strings{CommText::kNowUploading});
@@ -55,7 +55,7 @@ TEST_F(TransferTest, AnUploadWaitsForThePowerCycleAndIgnoresAStrayByte)
     const auto radio = StartRadio(Line::InMemory, RadioHolding(radioImage, {"--garbage-before-check"}));
 
     EXPECT_EQ(RunAgainst(*radio), 0);
-    EXPECT_EQ(request.m_strMessage, CommText::kUploadComplete);
+    EXPECT_EQ(request.m_message.English(), CommText::kUploadComplete);
     EXPECT_EQ(model.Image(), radioImage);
     EXPECT_EQ(observer.uploadedProducts, std::vector<int>{kProductType62A});
     EXPECT_EQ(observer.statuses, (Strings{CommText::kSwitchRadioOffOn, CommText::kNowUploading}));
@@ -90,7 +90,7 @@ TEST_P(TransferFailureTest, EndsWithItsMessage)
     const auto radio = StartRadio(line, RadioHolding(RadioImageWith(kProductNumber62A, false, 4), c.radioOptions));
 
     EXPECT_EQ(RunAgainst(*radio), 1);
-    EXPECT_EQ(request.m_strMessage, c.message);
+    EXPECT_EQ(request.m_message.English(), c.message);
     EXPECT_EQ(model.Image(), document);
     EXPECT_TRUE(observer.uploadedProducts.empty());
     EXPECT_EQ(observer.radioImagesRead.size(), c.radioImagesRead);
@@ -188,7 +188,7 @@ TEST_F(TransferTest, APortThatDoesNotOpenFailsEitherFlow)
             request.m_clPortMap.Assign(request.m_dwPortNumber, device.device);
             HTarnCommunication flows(observer, model);
             EXPECT_EQ(flows.RunEvent(request), 1);
-            EXPECT_EQ(request.m_strMessage, std::string(CommText::kPortOpenError) + "\n" + device.secondLine);
+            EXPECT_EQ(request.m_message.English(), std::string(CommText::kPortOpenError) + "\n" + device.secondLine);
             EXPECT_FALSE(flows.IsOpen());
         }
     }
@@ -237,7 +237,7 @@ TEST_F(TransferTest, AConsoleOrAPortHeldByAnotherProgramIsRefusedBeforeAByteIsSe
             request.m_nEvent = event;
 
             EXPECT_EQ(RunAgainst(*radio), 1);
-            EXPECT_EQ(request.m_strMessage, std::string(CommText::kPortOpenError) + "\n" + c.secondLine);
+            EXPECT_EQ(request.m_message.English(), std::string(CommText::kPortOpenError) + "\n" + c.secondLine);
             EXPECT_TRUE(observer.statuses.empty());
             EXPECT_TRUE(observer.radioImagesRead.empty());
             EXPECT_EQ(model.Image(), document);
@@ -261,7 +261,7 @@ TEST_F(TransferTest, ALineLockedByAnotherProgramFailsToOpenAsBusy)
 
     const std::string expected = std::string(CommText::kPortOpenError) + "\n" + line.DevicePath() +
         ": busy, another program holds it";
-    EXPECT_EQ(request.m_strMessage.substr(0, expected.size()), expected);
+    EXPECT_EQ(request.m_message.English().substr(0, expected.size()), expected);
     close(other);
 }
 
@@ -282,7 +282,7 @@ TEST_F(TransferTest, ADeviceRefusedOnceDoesNotSpoilTheNextPort)
     corrected.Assign(1, radio.TerminalPath());
     PrepareCommRequest(request, kCommEventUpload, 1, corrected, 9600, workImage, model.Image());
     EXPECT_EQ(RunAgainst(radio), 0);
-    EXPECT_EQ(request.m_strMessage, CommText::kUploadComplete);
+    EXPECT_EQ(request.m_message.English(), CommText::kUploadComplete);
     EXPECT_EQ(model.Image(), radioImage);
 }
 
@@ -320,7 +320,7 @@ TEST_F(TransferTest, ADownloadWhoseRadioImageCannotBeKeptWritesNothing)
                                   RadioHolding(radioImage, {"--in-clone-mode", "--save", FilePath("saved.vlm")}));
 
     EXPECT_EQ(RunAgainst(*radio), 1);
-    EXPECT_EQ(request.m_strMessage, CommText::kDownloadStopped);
+    EXPECT_EQ(request.m_message.English(), CommText::kDownloadStopped);
     EXPECT_EQ(observer.radioImagesRead, std::vector<RadioImage>{radioImage});
     EXPECT_EQ(observer.positions, Positions(1, 103));  // the read phase only
     EXPECT_FALSE(request.RadioMayBePartlyWritten(1));
@@ -350,7 +350,7 @@ TEST_F(TransferTest, ADownloadWhoseModeChangeCannotBeSentWritesNothing)
     CablePulledBeforeModeChange flows(observer, model);
     radio->Attach(flows, request);
     EXPECT_EQ(flows.OnDownloadEvent(request), 1);
-    EXPECT_EQ(request.m_strMessage, CommText::kCommunicationError);
+    EXPECT_EQ(request.m_message.English(), CommText::kCommunicationError);
     EXPECT_EQ(observer.positions, Positions(1, 103));  // the read phase only
     radio->Wait();
     EXPECT_FALSE(std::filesystem::exists(FilePath("saved.vlm")));

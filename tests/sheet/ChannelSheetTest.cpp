@@ -85,7 +85,7 @@ TEST(ChannelSheetTest, AnUnchangedSheetChangesNoByte)
         for (const char separator : {kCsvSeparator, kCopySeparator}) {
             const SheetImport import = ImportChannelSheet(image, settings, SheetOf(image, settings, separator),
                                                           separator);
-            ASSERT_FALSE(import.error) << import.error->message;
+            ASSERT_FALSE(import.error) << import.error->message.English();
             EXPECT_EQ(NoteLines(import), Lines{});
             EXPECT_FALSE(import.changed);
             EXPECT_EQ(import.image, image);
@@ -187,7 +187,7 @@ TEST_P(ImportsCells, UnderTheViewsRules)
     if (c.prepare)
         c.prepare(image);
     const SheetImport import = ImportChannelSheet(image, settings, c.sheet, kCsvSeparator);
-    ASSERT_FALSE(import.error) << import.error->message;
+    ASSERT_FALSE(import.error) << import.error->message.English();
     EXPECT_EQ(Changes(image, import.image, settings), c.changes);
     EXPECT_EQ(NoteLines(import), c.notes);
     EXPECT_EQ(import.changed, !c.changes.empty());
@@ -410,7 +410,7 @@ TEST_P(RefusesSheets, WithTheLineAndNothingChanged)
     const SheetImport import = ImportChannelSheet(image, SettingsOf(kProductType62A), c.sheet, kCsvSeparator);
     ASSERT_TRUE(import.error);
     EXPECT_EQ(import.error->line, c.line);
-    EXPECT_EQ(import.error->message, c.message);
+    EXPECT_EQ(import.error->message.English(), c.message);
     EXPECT_FALSE(import.changed);
     EXPECT_EQ(import.image, image);
 }

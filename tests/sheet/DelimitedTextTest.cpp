@@ -36,7 +36,7 @@ TEST_P(ReadsRows, AsSpreadsheetsWriteThem)
 {
     const ReadCase& c = GetParam();
     const DelimitedText read = ReadDelimitedText(c.text, c.separator);
-    ASSERT_FALSE(read.error) << read.error->message;
+    ASSERT_FALSE(read.error) << read.error->message.English();
     EXPECT_EQ(CellsOf(read), c.rows);
     std::vector<int> lines;
     for (const TextRow& row : read.rows)
@@ -78,7 +78,7 @@ TEST_P(RefusesText, NamingTheLine)
     const DelimitedText read = ReadDelimitedText(c.text, ',');
     ASSERT_TRUE(read.error);
     EXPECT_EQ(read.error->line, c.line);
-    EXPECT_EQ(read.error->message, c.message);
+    EXPECT_EQ(read.error->message.English(), c.message);
     EXPECT_TRUE(read.rows.empty());
 }
 
