@@ -5,252 +5,259 @@
     <name>CAboutDlg</name>
     <message>
         <source>SV62A Programming Software</source>
-        <translation type="unfinished"></translation>
+        <translation>SV62A-Programmiersoftware</translation>
     </message>
     <message>
         <source>Copyright (C) 2026 %1.
 All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2026 %1.
+Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
 </context>
 <context>
     <name>CConfigDlg</name>
     <message>
         <source>Keep &amp;backups of the radio&apos;s settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungen der Funkgeräteeinstellungen &amp;behalten</translation>
     </message>
     <message>
         <source>No serial port found: plug in the programming cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine serielle Schnittstelle gefunden: Schließen Sie das Programmierkabel an</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>Select COM Port</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-Port wählen</translation>
     </message>
     <message>
         <source>COM Port</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-Port</translation>
     </message>
     <message>
         <source>BaudRate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache</translation>
     </message>
     <message>
         <source>A new language takes effect at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Sprache gilt ab dem nächsten Start.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemvorgabe</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>&amp;Export Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle e&amp;xportieren...</translation>
     </message>
     <message>
         <source>&amp;Import Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle &amp;importieren...</translation>
     </message>
     <message>
         <source>Import Se&amp;ttings From...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen übernehmen &amp;aus...</translation>
     </message>
     <message>
         <source>&amp;Change Selected Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Kanäle ä&amp;ndern...</translation>
     </message>
     <message>
         <source>Set Radio &amp;Identity...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Identität festlegen...</translation>
     </message>
     <message>
         <source>Read the radio&apos;s MMSI and SAME codes, or set them</source>
-        <translation type="unfinished"></translation>
+        <translation>MMSI und SAME-Codes des Funkgeräts lesen oder festlegen</translation>
     </message>
     <message>
         <source>Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen mit</translation>
     </message>
     <message>
         <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF exportieren</translation>
     </message>
     <message>
         <source>COM%1 cannot be used for the transfer:
 %2
 
 Choose the port in the Configuration dialog now?</source>
-        <translation type="unfinished"></translation>
+        <translation>COM%1 kann für die Übertragung nicht verwendet werden:
+%2
+
+Jetzt den Port im Dialog „Konfiguration“ wählen?</translation>
     </message>
     <message>
         <source>COM%1 cannot be used for the transfer:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>COM%1 kann für die Übertragung nicht verwendet werden:
+%2</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine reguläre Datei.</translation>
     </message>
     <message>
         <source>It is far larger than a channel sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist viel größer als eine Kanaltabelle.</translation>
     </message>
     <message>
         <source>Export Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle exportieren</translation>
     </message>
     <message>
         <source>Channel sheets (*.csv *.CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaltabellen (*.csv *.CSV)</translation>
     </message>
     <message>
         <source>Import Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle importieren</translation>
     </message>
     <message>
         <source>Channel sheets (*.csv *.CSV);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaltabellen (*.csv *.CSV);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>The channel sheet %1 cannot be read.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kanaltabelle %1 kann nicht gelesen werden.
+%2</translation>
     </message>
     <message>
         <source>the channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kanalliste</translation>
     </message>
     <message>
         <source>%1: the rows of %2 cannot be read.
 Line %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Die Zeilen von %2 können nicht gelesen werden.
+Zeile %3: %4</translation>
     </message>
     <message>
         <source>Import Settings From</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen übernehmen aus</translation>
     </message>
     <message>
         <source>The MMSI and the SAME codes stay this document&apos;s own, as does its product.</source>
-        <translation type="unfinished"></translation>
+        <translation>MMSI, SAME-Codes und Produkt dieses Dokuments bleiben unverändert.</translation>
     </message>
     <message>
         <source>Import Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen übernehmen</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>Open &amp;Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Si&amp;cherung öffnen...</translation>
     </message>
     <message>
         <source>Compare &amp;With...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;gleichen mit...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken...</translation>
     </message>
     <message>
         <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck&amp;vorschau</translation>
     </message>
     <message>
         <source>Export as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;PDF exportieren...</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>P&amp;rint Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck&amp;einrichtung...</translation>
     </message>
     <message>
         <source>&amp;Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Konfigurieren</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Funkgerät &amp;lesen</translation>
     </message>
     <message>
         <source>&amp;Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Ins Funkgerät &amp;schreiben</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben</translation>
     </message>
     <message>
         <source>&amp;Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfethemen</translation>
     </message>
     <message>
         <source>&amp;Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erste Schritte</translation>
     </message>
     <message>
         <source>&amp;Common Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufige &amp;Probleme</translation>
     </message>
     <message>
         <source>&amp;About Velmor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Velmor...</translation>
     </message>
     <message>
         <source>Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfethemen</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -258,128 +265,128 @@ Line %3: %4</source>
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Datei</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Funkgerät</translation>
     </message>
     <message>
         <source>&amp;Product Type</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Produkttyp</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig: %1</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen: %1</translation>
     </message>
 </context>
 <context>
     <name>CPasswordDlg</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennwort</translation>
     </message>
 </context>
 <context>
     <name>CPrintSetupDlg</name>
     <message>
         <source>Print and Print Preview write the report into a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken und Druckvorschau schreiben den Bericht in eine PDF-Datei.</translation>
     </message>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckeinrichtung</translation>
     </message>
     <message>
         <source>Print to File (PDF)</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei drucken (PDF)</translation>
     </message>
     <message>
         <source>P&amp;ortrait</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hochformat</translation>
     </message>
     <message>
         <source>L&amp;andscape</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Querformat</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name:</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Größe:</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ränder</translation>
     </message>
     <message>
         <source>&amp;Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Links:</translation>
     </message>
     <message>
         <source>&amp;Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechts:</translation>
     </message>
     <message>
         <source>&amp;Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oben:</translation>
     </message>
     <message>
         <source>&amp;Bottom:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unten:</translation>
     </message>
 </context>
 <context>
     <name>CProductSelectDlg</name>
     <message>
         <source>Product Number Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktnummer wählen</translation>
     </message>
     <message>
         <source>Select Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkt wählen</translation>
     </message>
 </context>
 <context>
@@ -388,31 +395,34 @@ Line %3: %4</source>
         <source>Velmor is running already but did not answer, so it did not open
 %1
 Open the file there with File &gt; Open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor läuft bereits, hat aber nicht geantwortet und daher nicht geöffnet:
+%1
+Öffnen Sie die Datei dort mit Datei &gt; Öffnen.</translation>
     </message>
     <message>
         <source>Velmor runs unguarded: a copy of it started later does not find this one, so two may run at once.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor läuft ungeschützt: Ein später gestartetes Velmor findet dieses nicht, daher können zwei gleichzeitig laufen.
+%1</translation>
     </message>
 </context>
 <context>
     <name>CTarnDoc</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Open Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung öffnen</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Velmor Files(*.VLM *.vlm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor-Dateien(*.VLM *.vlm)</translation>
     </message>
 </context>
 <context>
@@ -602,35 +612,35 @@ Open the file there with File &gt; Open.</source>
     <name>Choices</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Power Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöhbar</translation>
     </message>
     <message>
         <source>TX INH</source>
-        <translation type="unfinished"></translation>
+        <translation>TX INH</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <source>Duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplex</translation>
     </message>
     <message>
         <source>Simplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplex</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AUS</translation>
     </message>
     <message>
         <source>ON</source>
@@ -641,62 +651,62 @@ Open the file there with File &gt; Open.</source>
     <name>Communication</name>
     <message>
         <source>Now uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgerät wird gelesen</translation>
     </message>
     <message>
         <source>Switch radio OFF, then back ON to start uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Lesen das Funkgerät AUS- und wieder EINschalten</translation>
     </message>
     <message>
         <source>Now,Starting Download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben ins Funkgerät beginnt.</translation>
     </message>
     <message>
         <source>Port Open Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen des Ports!</translation>
     </message>
     <message>
         <source>Communication Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungsfehler!</translation>
     </message>
     <message>
         <source>TimeOut!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung!</translation>
     </message>
     <message>
         <source>Switch radio On!</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalten Sie das Funkgerät ein!</translation>
     </message>
     <message>
         <source>Product Number is mismatched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Produktnummer stimmt nicht überein.</translation>
     </message>
     <message>
         <source>Product Type mismatched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Produkttyp stimmt nicht überein.</translation>
     </message>
     <message>
         <source>Upload Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen abgeschlossen!</translation>
     </message>
     <message>
         <source>Download Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben abgeschlossen!</translation>
     </message>
     <message>
         <source>Identity Written!</source>
-        <translation type="unfinished"></translation>
+        <translation>Identität geschrieben!</translation>
     </message>
     <message>
         <source>Download stopped: the radio&apos;s settings could not be kept, so nothing was written to the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben abgebrochen: Die Einstellungen des Funkgeräts konnten nicht gesichert werden, daher wurde nichts ins Funkgerät geschrieben.</translation>
     </message>
 </context>
 <context>
     <name>CommunicationSession</name>
     <message>
         <source>To download without a backup, switch off &quot;Keep backups&quot; in File &gt; Configure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um ohne Sicherung ins Funkgerät zu schreiben, schalten Sie „Sicherungen der Funkgeräteeinstellungen behalten“ unter Datei &gt; Konfigurieren aus.</translation>
     </message>
 </context>
 <context>
@@ -714,654 +724,660 @@ Open the file there with File &gt; Open.</source>
     <name>ComparisonTable</name>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellung</translation>
     </message>
     <message>
         <source>The two hold the same settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide enthalten dieselben Einstellungen.</translation>
     </message>
     <message>
         <source>1 setting differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Einstellung ist verschieden.</translation>
     </message>
     <message>
         <source>%1 settings differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einstellungen sind verschieden.</translation>
     </message>
 </context>
 <context>
     <name>HATISView</name>
     <message>
         <source>Usable ATIS CH Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzbare ATIS-Kanalgruppe</translation>
     </message>
     <message>
         <source>ATIS Code</source>
-        <translation type="unfinished"></translation>
+        <translation>ATIS-Code</translation>
     </message>
     <message>
         <source>%1 of Usable ATIS CH Group</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 der nutzbaren ATIS-Kanalgruppe</translation>
     </message>
 </context>
 <context>
     <name>HAvailableChView</name>
     <message>
         <source>EXP CH</source>
-        <translation type="unfinished"></translation>
+        <translation>EXP-Kanal</translation>
     </message>
     <message>
         <source>WX CH</source>
-        <translation type="unfinished"></translation>
+        <translation>WX-Kanal</translation>
     </message>
     <message>
         <source>TX TOT</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Sendezeit</translation>
     </message>
     <message>
         <source>Priority CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorrangkanal</translation>
     </message>
     <message>
         <source>Status Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Statussymbol</translation>
     </message>
     <message>
         <source>%1 of Available CH Group Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 der Kanalgruppen-Einrichtung</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
 </context>
 <context>
     <name>HChangeChannelsDialog</name>
     <message>
         <source>&amp;Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ä&amp;ndern</translation>
     </message>
     <message>
         <source>Change Selected Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Kanäle ändern</translation>
     </message>
     <message>
         <source>Channels: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle: %1</translation>
     </message>
     <message>
         <source>(leave as it is)</source>
-        <translation type="unfinished"></translation>
+        <translation>(unverändert lassen)</translation>
     </message>
     <message>
         <source>Velmor does not set the scan memory of EXP channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor setzt den Suchlaufspeicher der EXP-Kanäle nicht.</translation>
     </message>
 </context>
 <context>
     <name>HChangePreviewDialog</name>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgelehnt: %1</translation>
     </message>
     <message>
         <source>Taken as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernommen als %1: %2</translation>
     </message>
     <message>
         <source>This document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Dokument</translation>
     </message>
     <message>
         <source>After the change</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach der Änderung</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Über&amp;nehmen</translation>
     </message>
     <message>
         <source>From: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus: %1</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile</translation>
     </message>
     <message>
         <source>Channel or setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal oder Einstellung</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte</translation>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelle</translation>
     </message>
     <message>
         <source>What happens</source>
-        <translation type="unfinished"></translation>
+        <translation>Was geschieht</translation>
     </message>
     <message>
         <source>Nothing in this document would change.</source>
-        <translation type="unfinished"></translation>
+        <translation>An diesem Dokument würde sich nichts ändern.</translation>
     </message>
     <message>
         <source>1 setting of this document would change as listed; Edit &gt; Undo takes the change back.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Einstellung dieses Dokuments würde sich wie aufgeführt ändern; Bearbeiten &gt; Rückgängig nimmt die Änderung zurück.</translation>
     </message>
     <message>
         <source>%1 settings of this document would change as listed; Edit &gt; Undo takes the change back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einstellungen dieses Dokuments würden sich wie aufgeführt ändern; Bearbeiten &gt; Rückgängig nimmt die Änderung zurück.</translation>
     </message>
     <message>
         <source>1 cell below is not taken as it stands.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Zelle unten wird nicht so übernommen, wie sie steht.</translation>
     </message>
     <message>
         <source>%1 cells below are not taken as they stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zellen unten werden nicht so übernommen, wie sie stehen.</translation>
     </message>
     <message>
         <source>Apply changes what can be taken and leaves the refused cells out.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Übernehmen“ ändert, was übernommen werden kann, und lässt die abgelehnten Zellen aus.</translation>
     </message>
 </context>
 <context>
     <name>HChannelIndividualView</name>
     <message>
         <source>CH Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal aktiv</translation>
     </message>
     <message>
         <source>Duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplex</translation>
     </message>
     <message>
         <source>Scan Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchlaufspeicher</translation>
     </message>
     <message>
         <source>Duplex Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplex erlaubt</translation>
     </message>
     <message>
         <source>CH Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalanzeige</translation>
     </message>
     <message>
         <source>TX Frequency(MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendefrequenz(MHz)</translation>
     </message>
     <message>
         <source>RX Frequency(MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangsfrequenz(MHz)</translation>
     </message>
     <message>
         <source>TX Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendeleistung</translation>
     </message>
     <message>
         <source>TX Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendefrequenz</translation>
     </message>
     <message>
         <source>RX Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangsfrequenz</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
 </context>
 <context>
     <name>HChannelsView</name>
     <message>
         <source>Show &amp;disabled channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus&amp;geschaltete Kanäle zeigen</translation>
     </message>
     <message>
         <source>Switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeschaltet</translation>
     </message>
     <message>
         <source>Paste Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle einfügen</translation>
     </message>
     <message>
         <source>Change Selected Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Kanäle ändern</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>und %1 weitere</translation>
     </message>
     <message>
         <source>C&amp;hange Selected Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Kanäle ä&amp;ndern...</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <source>RX</source>
-        <translation type="unfinished"></translation>
+        <translation>RX</translation>
     </message>
     <message>
         <source>TX</source>
-        <translation type="unfinished"></translation>
+        <translation>TX</translation>
     </message>
     <message>
         <source>Duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplex</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchlauf</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq.</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistung</translation>
     </message>
     <message>
         <source>On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein/Aus</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher</translation>
     </message>
 </context>
 <context>
     <name>HCommonView</name>
     <message>
         <source>SCAN Resume Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchlauf-Wartezeit</translation>
     </message>
 </context>
 <context>
     <name>HCompareDialog</name>
     <message>
         <source>This document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Dokument</translation>
     </message>
     <message>
         <source>Other file</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Datei</translation>
     </message>
     <message>
         <source>&amp;Copy as Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Text &amp;kopieren</translation>
     </message>
     <message>
         <source>Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen mit</translation>
     </message>
     <message>
         <source>This document: %1
 Other file: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Dokument: %1
+Andere Datei: %2</translation>
     </message>
 </context>
 <context>
     <name>HGeneralView</name>
     <message>
         <source>Radio identity in these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgeräte-Identität in diesen Einstellungen</translation>
     </message>
     <message>
         <source>A download keeps the radio&apos;s own MMSI, DSC remaining count and SAME codes; Radio &gt; Set Radio Identity... sets them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Schreiben ins Funkgerät bleiben dessen MMSI, DSC-Restanzahl und SAME-Codes erhalten; Funkgerät &gt; Identität festlegen... legt sie fest.</translation>
     </message>
     <message>
         <source>MMSI:</source>
-        <translation type="unfinished"></translation>
+        <translation>MMSI:</translation>
     </message>
     <message>
         <source>DSC remaining count:</source>
-        <translation type="unfinished"></translation>
+        <translation>DSC-Restanzahl:</translation>
     </message>
     <message>
         <source>SAME codes:</source>
-        <translation type="unfinished"></translation>
+        <translation>SAME-Codes:</translation>
     </message>
 </context>
 <context>
     <name>HLeftTreeView</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Programmable Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmierbare Kanäle</translation>
     </message>
     <message>
         <source>EXP Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>EXP-Kanäle</translation>
     </message>
     <message>
         <source>Available CH Group Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalgruppen-Einrichtung</translation>
     </message>
     <message>
         <source>Common Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundeinstellungen</translation>
     </message>
     <message>
         <source>ATIS Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>ATIS-Einrichtung</translation>
     </message>
     <message>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetter</translation>
     </message>
     <message>
         <source>[Enable]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Aktiv]</translation>
     </message>
 </context>
 <context>
     <name>HRadioIdentityDialog</name>
     <message>
         <source>Set Radio Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgeräte-Identität festlegen</translation>
     </message>
     <message>
         <source>The MMSI is this radio&apos;s identity in every DSC call, distress calls included. A download never changes it, nor the DSC remaining count or the SAME codes: they are set here, on purpose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die MMSI ist die Kennung dieses Funkgeräts bei jedem DSC-Anruf, auch bei Notrufen. Das Schreiben ins Funkgerät ändert sie nie, ebenso wenig die DSC-Restanzahl oder die SAME-Codes: Diese werden hier gezielt festgelegt.</translation>
     </message>
     <message>
         <source>&amp;Write to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schreiben</translation>
     </message>
     <message>
         <source>The radio holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Funkgerät</translation>
     </message>
     <message>
         <source>Read &amp;Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus&amp;lesen</translation>
     </message>
     <message>
         <source>MMSI:</source>
-        <translation type="unfinished"></translation>
+        <translation>MMSI:</translation>
     </message>
     <message>
         <source>DSC remaining count:</source>
-        <translation type="unfinished"></translation>
+        <translation>DSC-Restanzahl:</translation>
     </message>
     <message>
         <source>SAME codes:</source>
-        <translation type="unfinished"></translation>
+        <translation>SAME-Codes:</translation>
     </message>
     <message>
         <source>New identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Identität</translation>
     </message>
     <message>
         <source>New &amp;MMSI:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue &amp;MMSI:</translation>
     </message>
     <message>
         <source>Re&amp;peat MMSI:</source>
-        <translation type="unfinished"></translation>
+        <translation>MMSI &amp;wiederholen:</translation>
     </message>
     <message>
         <source>&amp;SAME codes:</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;AME-Codes:</translation>
     </message>
     <message>
         <source>not read yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch nicht gelesen</translation>
     </message>
     <message>
         <source>Read the radio first: Velmor shows what it holds before anything is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen Sie zuerst das Funkgerät aus: Velmor zeigt, was es enthält, bevor etwas geändert wird.</translation>
     </message>
     <message>
         <source>This radio&apos;s MMSI is set. Only maintenance mode changes it: start Velmor with /m and the maintenance password. The SAME codes can be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die MMSI dieses Funkgeräts ist gesetzt. Nur im Wartungsmodus lässt sie sich ändern: Starten Sie Velmor mit /m und dem Wartungskennwort. Die SAME-Codes können geändert werden.</translation>
     </message>
     <message>
         <source>Maintenance mode: a new MMSI replaces the one this radio holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartungsmodus: Eine neue MMSI ersetzt die im Funkgerät gespeicherte.</translation>
     </message>
     <message>
         <source>This radio has no MMSI yet. Type the one issued for your vessel or radio; a radio usually takes it once. Leave both boxes empty to keep it unset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Funkgerät hat noch keine MMSI. Geben Sie die für Ihr Fahrzeug oder Funkgerät zugeteilte ein; ein Funkgerät nimmt sie meist nur einmal an. Lassen Sie beide Felder leer, um sie nicht zu setzen.</translation>
     </message>
     <message>
         <source>The two MMSIs differ: type the same MMSI in both boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beiden MMSIs unterscheiden sich: Geben Sie in beide Felder dieselbe MMSI ein.</translation>
     </message>
     <message>
         <source>SAME code %1 must be exactly 6 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>SAME-Code %1 muss genau 6 Ziffern haben.</translation>
     </message>
     <message>
         <source>The radio holds this MMSI and these SAME codes already: there is nothing to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Funkgerät enthält diese MMSI und diese SAME-Codes bereits: Es gibt nichts zu schreiben.</translation>
     </message>
     <message>
         <source>Write this identity into the radio?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Identität ins Funkgerät schreiben?</translation>
     </message>
     <message>
         <source>MMSI: %1 → %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>MMSI: %1 → %2 (%3)</translation>
     </message>
     <message>
         <source>SAME codes: %1
 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>SAME-Codes: %1
+→ %2</translation>
     </message>
     <message>
         <source>Nothing else in the radio changes. Velmor reads the radio again and keeps its settings from before as a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonst ändert sich nichts im Funkgerät. Velmor liest das Funkgerät erneut aus und behält die vorherigen Einstellungen als Sicherung.</translation>
     </message>
     <message>
         <source>Identity Written!
 MMSI: %1
 SAME codes: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Identität geschrieben!
+MMSI: %1
+SAME-Codes: %2</translation>
     </message>
 </context>
 <context>
     <name>HTarnCommunicationDialog</name>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Funkgerät lesen</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Ins Funkgerät schreiben</translation>
     </message>
 </context>
 <context>
     <name>HWXChannelView</name>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchlauf</translation>
     </message>
     <message>
         <source>Channel%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal%1</translation>
     </message>
     <message>
         <source>Enable of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv von %1</translation>
     </message>
     <message>
         <source>Scan of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchlauf von %1</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorwärts</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>C&amp;ontents</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;nhalt</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen</translation>
     </message>
     <message>
         <source>Words to look for</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesuchte Wörter</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Finden</translation>
     </message>
     <message>
         <source>No page holds all of these words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Seite enthält alle diese Wörter.</translation>
     </message>
     <message>
         <source>1 page found:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Seite gefunden:</translation>
     </message>
     <message>
         <source>%1 pages found:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Seiten gefunden:</translation>
     </message>
     <message>
         <source>Velmor Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor-Hilfe</translation>
     </message>
 </context>
 <context>
     <name>IdentityTexts</name>
     <message>
         <source>not an MMSI</source>
-        <translation type="unfinished"></translation>
+        <translation>keine MMSI</translation>
     </message>
     <message>
         <source>The radio kept its own MMSI %1; the document&apos;s MMSI %2 was not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Funkgerät hat seine eigene MMSI %1 behalten; die MMSI %2 des Dokuments wurde nicht geschrieben.</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gesetzt</translation>
     </message>
     <message>
         <source>ship station</source>
-        <translation type="unfinished"></translation>
+        <translation>Seefunkstelle</translation>
     </message>
     <message>
         <source>group call</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenrufnummer</translation>
     </message>
     <message>
         <source>coast station</source>
-        <translation type="unfinished"></translation>
+        <translation>Küstenfunkstelle</translation>
     </message>
     <message>
         <source>hand-held radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Handfunkgerät</translation>
     </message>
     <message>
         <source>SAR aircraft</source>
-        <translation type="unfinished"></translation>
+        <translation>SAR-Luftfahrzeug</translation>
     </message>
     <message>
         <source>AIS-SART</source>
-        <translation type="unfinished"></translation>
+        <translation>AIS-SART</translation>
     </message>
     <message>
         <source>man overboard device</source>
-        <translation type="unfinished"></translation>
+        <translation>Mann-über-Bord-Gerät</translation>
     </message>
     <message>
         <source>EPIRB-AIS</source>
-        <translation type="unfinished"></translation>
+        <translation>EPIRB-AIS</translation>
     </message>
     <message>
         <source>craft associated with a parent ship</source>
-        <translation type="unfinished"></translation>
+        <translation>Beiboot eines Mutterschiffs</translation>
     </message>
     <message>
         <source>aid to navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Schifffahrtszeichen</translation>
     </message>
     <message>
         <source>%1, MID %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, MID %2</translation>
     </message>
     <message>
         <source>An MMSI is 9 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine MMSI hat 9 Ziffern.</translation>
     </message>
     <message>
         <source>000000000 is no MMSI: it means that none is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>000000000 ist keine MMSI: Es bedeutet, dass keine gesetzt ist.</translation>
     </message>
     <message>
         <source>No MMSI begins as %1 does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine MMSI beginnt wie %1.</translation>
     </message>
     <message>
         <source>%1 has the form %2, but %3 is no MID: MIDs lie between 201 and 775.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat die Form %2, aber %3 ist keine MID: MIDs liegen zwischen 201 und 775.</translation>
     </message>
     <message>
         <source>%1 has the form %2: a hand-held radio does not carry such a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat die Form %2: Ein Handfunkgerät führt keine solche Nummer.</translation>
     </message>
     <message>
         <source>%1 has the form %2: it is not one radio&apos;s own number. A hand-held radio usually carries a ship station&apos;s or a hand-held radio&apos;s number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat die Form %2: Es ist nicht die eigene Nummer eines einzelnen Funkgeräts. Ein Handfunkgerät führt meist die Nummer einer Seefunkstelle oder eines Handfunkgeräts.</translation>
     </message>
     <message>
         <source>This radio&apos;s MMSI %1 is set already. Only maintenance mode changes a set MMSI: start Velmor with /m and the maintenance password.
 Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die MMSI %1 dieses Funkgeräts ist bereits gesetzt. Nur im Wartungsmodus lässt sich eine gesetzte MMSI ändern: Starten Sie Velmor mit /m und dem Wartungskennwort.
+Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>This radio holds the MMSI %1, the radio read before %2: is another radio on the cable? Read the radio again.
 Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Funkgerät enthält die MMSI %1, das zuvor gelesene %2: Hängt ein anderes Funkgerät am Kabel? Lesen Sie das Funkgerät erneut aus.
+Es wurde nichts geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -1370,7 +1386,9 @@ Nothing was written.</source>
         <source>%1
 This file is read-only.
 Choose another file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Diese Datei ist schreibgeschützt.
+Wählen Sie einen anderen Dateinamen.</translation>
     </message>
 </context>
 <context>
@@ -1466,11 +1484,11 @@ Choose another file name.</source>
     <name>SingleInstance</name>
     <message>
         <source>No private runtime folder: XDG_RUNTIME_DIR, or else %1, must be a folder of yours that no one else may enter (mode 0700).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein privater Laufzeitordner: XDG_RUNTIME_DIR oder sonst %1 muss ein eigener Ordner sein, den niemand sonst betreten darf (Modus 0700).</translation>
     </message>
     <message>
         <source>The runtime folder&apos;s path is too long for a local socket: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad des Laufzeitordners ist zu lang für einen lokalen Socket: %1</translation>
     </message>
 </context>
 <context>
@@ -1478,233 +1496,268 @@ Choose another file name.</source>
     <message>
         <source>Problem opening file<byte value="xd"/>
 File Name = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem beim Öffnen der Datei<byte value="xd"/>
+Dateiname = %1</translation>
     </message>
     <message>
         <source>Problem writing to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem beim Schreiben in die Datei</translation>
     </message>
     <message>
         <source>Problem reading from file<byte value="xd"/>
 File Name = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem beim Lesen aus der Datei<byte value="xd"/>
+Dateiname = %1</translation>
     </message>
     <message>
         <source>Problem opening file<byte value="xd"/>
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem beim Öffnen der Datei<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>Do  you want to write default file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Standarddatei schreiben?</translation>
     </message>
     <message>
         <source>The File cannot be Opened.<byte value="xd"/>
 The File&apos;s format is invalid or not Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht geöffnet werden.<byte value="xd"/>
+Das Dateiformat ist ungültig oder wird nicht unterstützt</translation>
     </message>
     <message>
         <source>The File&apos;s attribute is Read_Only.<byte value="xd"/>
 File Name = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist schreibgeschützt.<byte value="xd"/>
+Dateiname = %1</translation>
     </message>
     <message>
         <source>It is Illegal action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Aktion ist nicht zulässig.</translation>
     </message>
     <message>
         <source>Product Number is Mismatch
  Change Internal Product Number?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Produktnummer stimmt nicht überein
+ Interne Produktnummer ändern?</translation>
     </message>
     <message>
         <source>The Product begins with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Produkt beginnt mit %1</translation>
     </message>
     <message>
         <source>&lt;Upload-%1&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Ausgelesen-%1&gt;</translation>
     </message>
     <message>
         <source>Get_Current_directory_Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Verzeichnis nicht ermittelbar</translation>
     </message>
     <message>
         <source>Set_Current_directory_Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Verzeichnis nicht setzbar</translation>
     </message>
     <message>
         <source>Velmor for SV62A</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor für SV62A</translation>
     </message>
     <message>
         <source>Velmor Ver%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor Ver%1</translation>
     </message>
     <message>
         <source>Read data from radio
 Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten aus dem Funkgerät lesen
+Vom Funkgerät lesen</translation>
     </message>
     <message>
         <source>Program radio with data
 Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgerät mit den Daten programmieren
+Ins Funkgerät schreiben</translation>
     </message>
     <message>
         <source>Upload
 Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Funkgerät lesen
+Vom Funkgerät lesen</translation>
     </message>
     <message>
         <source>Download
 Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Ins Funkgerät schreiben
+Ins Funkgerät schreiben</translation>
     </message>
     <message>
         <source>Overview features and options on Velmor
 Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Überblick über Funktionen und Optionen von Velmor
+Erste Schritte</translation>
     </message>
     <message>
         <source>Solutions to common programming problems
 Common Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungen für häufige Programmierprobleme
+Häufige Probleme</translation>
     </message>
     <message>
         <source>Information on Velmor
 About Velmor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen zu Velmor
+Über Velmor...</translation>
     </message>
     <message>
         <source>Configure Velmor</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor konfigurieren</translation>
     </message>
     <message>
         <source>Switch to the SV62A
 SV62A</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum SV62A wechseln
+SV62A</translation>
     </message>
     <message>
         <source>Switch to the SV62B
 SV62B</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum SV62B wechseln
+SV62B</translation>
     </message>
     <message>
         <source>Save the settings report as a PDF file
 Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Einstellungsbericht als PDF-Datei speichern
+Als PDF exportieren</translation>
     </message>
     <message>
         <source>Open a backup of a radio&apos;s settings
 Open Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Sicherung der Einstellungen eines Funkgeräts öffnen
+Sicherung öffnen</translation>
     </message>
     <message>
         <source>Compare the document&apos;s settings with those of a settings file
 Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen des Dokuments mit denen einer Einstellungsdatei vergleichen
+Vergleichen mit</translation>
     </message>
     <message>
         <source>Save the channels and settings as a spreadsheet (CSV) file
 Export Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle und Einstellungen als Tabellendatei (CSV) speichern
+Kanäle exportieren</translation>
     </message>
     <message>
         <source>Take channels and settings from a spreadsheet (CSV) file
 Import Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle und Einstellungen aus einer Tabellendatei (CSV) übernehmen
+Kanäle importieren</translation>
     </message>
     <message>
         <source>Take every setting of another settings file into the document
 Import Settings From</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Einstellungen einer anderen Einstellungsdatei in das Dokument übernehmen
+Einstellungen übernehmen aus</translation>
     </message>
     <message>
         <source>Set CH Enable, TX Power, Duplex or Scan Memory of the channels selected in the list
 Change Selected Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal aktiv, Sendeleistung, Duplex oder Suchlaufspeicher der in der Liste ausgewählten Kanäle setzen
+Ausgewählte Kanäle ändern</translation>
     </message>
     <message>
         <source>Velmor</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor</translation>
     </message>
     <message>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Dokument erstellen
+Neu</translation>
     </message>
     <message>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein vorhandenes Dokument öffnen
+Öffnen</translation>
     </message>
     <message>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktive Dokument speichern
+Speichern</translation>
     </message>
     <message>
         <source>Save the active document with a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktive Dokument unter einem neuen Namen speichern
+Speichern unter</translation>
     </message>
     <message>
         <source>Change the printer and printing options
 Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker und Druckoptionen ändern
+Druckeinrichtung</translation>
     </message>
     <message>
         <source>Print the active document
 Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktive Dokument drucken
+Drucken</translation>
     </message>
     <message>
         <source>Display full pages
 Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Seiten anzeigen
+Druckvorschau</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Dokument öffnen</translation>
     </message>
     <message>
         <source>Undo the last action
 Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzte Aktion rückgängig machen
+Rückgängig</translation>
     </message>
     <message>
         <source>Redo the previously undone action
 Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zuletzt rückgängig gemachte Aktion wiederherstellen
+Wiederherstellen</translation>
     </message>
     <message>
         <source>List Help topics
 Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfethemen auflisten
+Hilfethemen</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm beenden; fragt, ob Dokumente gespeichert werden sollen
+Beenden</translation>
     </message>
     <message>
         <source>Display help for current task or command
 Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zur aktuellen Aufgabe oder zum Befehl anzeigen
+Hilfe</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an %1 speichern?</translation>
     </message>
     <message>
         <source>Failed to open document.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument konnte nicht geöffnet werden.
+%1</translation>
     </message>
     <message>
         <source>F1 for Help   F10 for Menus</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 für Hilfe   F10 für Menüs</translation>
     </message>
 </context>
 </TS>
