@@ -5,381 +5,388 @@
     <name>CAboutDlg</name>
     <message>
         <source>SV62A Programming Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel de programmation SV62A</translation>
     </message>
     <message>
         <source>Copyright (C) 2026 %1.
 All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2026 %1.
+Tous droits réservés.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
 </context>
 <context>
     <name>CConfigDlg</name>
     <message>
         <source>Keep &amp;backups of the radio&apos;s settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver des &amp;sauvegardes des réglages de la radio</translation>
     </message>
     <message>
         <source>No serial port found: plug in the programming cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun port série trouvé : branchez le câble de programmation</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Select COM Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix du port COM</translation>
     </message>
     <message>
         <source>COM Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port COM</translation>
     </message>
     <message>
         <source>BaudRate</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue</translation>
     </message>
     <message>
         <source>A new language takes effect at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle langue prend effet au prochain démarrage.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>&amp;Export Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter les canaux...</translation>
     </message>
     <message>
         <source>&amp;Import Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer des canaux...</translation>
     </message>
     <message>
         <source>Import Se&amp;ttings From...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les &amp;réglages de...</translation>
     </message>
     <message>
         <source>&amp;Change Selected Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier les canaux sélectionnés...</translation>
     </message>
     <message>
         <source>Set Radio &amp;Identity...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Identité de la radio...</translation>
     </message>
     <message>
         <source>Read the radio&apos;s MMSI and SAME codes, or set them</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le MMSI et les codes SAME de la radio, ou les définir</translation>
     </message>
     <message>
         <source>Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer avec</translation>
     </message>
     <message>
         <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en PDF</translation>
     </message>
     <message>
         <source>COM%1 cannot be used for the transfer:
 %2
 
 Choose the port in the Configuration dialog now?</source>
-        <translation type="unfinished"></translation>
+        <translation>COM%1 ne peut pas servir au transfert :
+%2
+
+Choisir maintenant le port dans la fenêtre Configuration ?</translation>
     </message>
     <message>
         <source>COM%1 cannot be used for the transfer:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>COM%1 ne peut pas servir au transfert :
+%2</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>It is far larger than a channel sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il est bien plus volumineux qu&apos;un tableau de canaux.</translation>
     </message>
     <message>
         <source>Export Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les canaux</translation>
     </message>
     <message>
         <source>Channel sheets (*.csv *.CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableaux de canaux (*.csv *.CSV)</translation>
     </message>
     <message>
         <source>Import Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des canaux</translation>
     </message>
     <message>
         <source>Channel sheets (*.csv *.CSV);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableaux de canaux (*.csv *.CSV);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>The channel sheet %1 cannot be read.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau de canaux %1 ne peut pas être lu.
+%2</translation>
     </message>
     <message>
         <source>the channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>la liste des canaux</translation>
     </message>
     <message>
         <source>%1: the rows of %2 cannot be read.
 Line %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : les lignes de %2 ne peuvent pas être lues.
+Ligne %3 : %4</translation>
     </message>
     <message>
         <source>Import Settings From</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les réglages de</translation>
     </message>
     <message>
         <source>The MMSI and the SAME codes stay this document&apos;s own, as does its product.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le MMSI et les codes SAME restent ceux de ce document, de même que son modèle.</translation>
     </message>
     <message>
         <source>Import Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les réglages</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>Open &amp;Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une sau&amp;vegarde...</translation>
     </message>
     <message>
         <source>Compare &amp;With...</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mparer avec...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primer...</translation>
     </message>
     <message>
         <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu</translation>
     </message>
     <message>
         <source>Export as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en P&amp;DF...</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>P&amp;rint Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en pa&amp;ge...</translation>
     </message>
     <message>
         <source>&amp;Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurer</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lire la radio</translation>
     </message>
     <message>
         <source>&amp;Download</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;crire dans la radio</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire la radio</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire dans la radio</translation>
     </message>
     <message>
         <source>&amp;Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rubriques d&apos;aide</translation>
     </message>
     <message>
         <source>&amp;Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prise en main</translation>
     </message>
     <message>
         <source>&amp;Common Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problèmes &amp;courants</translation>
     </message>
     <message>
         <source>&amp;About Velmor...</source>
-        <translation type="unfinished"></translation>
+        <translation>À pr&amp;opos de Velmor...</translation>
     </message>
     <message>
         <source>Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubriques d&apos;aide</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier récent</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Radio</translation>
     </message>
     <message>
         <source>&amp;Product Type</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modèle</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler : %1</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir : %1</translation>
     </message>
 </context>
 <context>
     <name>CPasswordDlg</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
 </context>
 <context>
     <name>CPrintSetupDlg</name>
     <message>
         <source>Print and Print Preview write the report into a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer et Aperçu écrivent le rapport dans un fichier PDF.</translation>
     </message>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en page</translation>
     </message>
     <message>
         <source>Print to File (PDF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers un fichier (PDF)</translation>
     </message>
     <message>
         <source>P&amp;ortrait</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ortrait</translation>
     </message>
     <message>
         <source>L&amp;andscape</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;aysage</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom :</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Format :</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation</translation>
     </message>
     <message>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Marges</translation>
     </message>
     <message>
         <source>&amp;Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gauche :</translation>
     </message>
     <message>
         <source>&amp;Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Droite :</translation>
     </message>
     <message>
         <source>&amp;Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Haut :</translation>
     </message>
     <message>
         <source>&amp;Bottom:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bas :</translation>
     </message>
 </context>
 <context>
     <name>CProductSelectDlg</name>
     <message>
         <source>Product Number Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix du numéro de produit</translation>
     </message>
     <message>
         <source>Select Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix du produit</translation>
     </message>
 </context>
 <context>
@@ -388,31 +395,34 @@ Line %3: %4</source>
         <source>Velmor is running already but did not answer, so it did not open
 %1
 Open the file there with File &gt; Open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor est déjà lancé mais n&apos;a pas répondu ; il n&apos;a donc pas ouvert
+%1
+Ouvrez le fichier dans cette fenêtre avec Fichier &gt; Ouvrir.</translation>
     </message>
     <message>
         <source>Velmor runs unguarded: a copy of it started later does not find this one, so two may run at once.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor fonctionne sans protection : une autre instance lancée plus tard ne trouvera pas celle-ci, deux peuvent donc tourner en même temps.
+%1</translation>
     </message>
 </context>
 <context>
     <name>CTarnDoc</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Open Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une sauvegarde</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Velmor Files(*.VLM *.vlm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers Velmor (*.VLM *.vlm)</translation>
     </message>
 </context>
 <context>
@@ -602,35 +612,35 @@ Open the file there with File &gt; Open.</source>
     <name>Choices</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse</translation>
     </message>
     <message>
         <source>Power Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevable</translation>
     </message>
     <message>
         <source>TX INH</source>
-        <translation type="unfinished"></translation>
+        <translation>TX INH</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>arrêt</translation>
     </message>
     <message>
         <source>Duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplex</translation>
     </message>
     <message>
         <source>Simplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplex</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>ARRÊT</translation>
     </message>
     <message>
         <source>ON</source>
@@ -641,62 +651,62 @@ Open the file there with File &gt; Open.</source>
     <name>Communication</name>
     <message>
         <source>Now uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture en cours</translation>
     </message>
     <message>
         <source>Switch radio OFF, then back ON to start uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteignez la radio puis rallumez-la pour lancer la lecture</translation>
     </message>
     <message>
         <source>Now,Starting Download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture en cours.</translation>
     </message>
     <message>
         <source>Port Open Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;ouverture du port !</translation>
     </message>
     <message>
         <source>Communication Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de communication !</translation>
     </message>
     <message>
         <source>TimeOut!</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé !</translation>
     </message>
     <message>
         <source>Switch radio On!</source>
-        <translation type="unfinished"></translation>
+        <translation>Allumez la radio !</translation>
     </message>
     <message>
         <source>Product Number is mismatched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de produit ne correspond pas.</translation>
     </message>
     <message>
         <source>Product Type mismatched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle ne correspond pas.</translation>
     </message>
     <message>
         <source>Upload Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture terminée !</translation>
     </message>
     <message>
         <source>Download Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture terminée !</translation>
     </message>
     <message>
         <source>Identity Written!</source>
-        <translation type="unfinished"></translation>
+        <translation>Identité écrite !</translation>
     </message>
     <message>
         <source>Download stopped: the radio&apos;s settings could not be kept, so nothing was written to the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture interrompue : les réglages de la radio n&apos;ont pas pu être sauvegardés, rien n&apos;a donc été écrit dans la radio.</translation>
     </message>
 </context>
 <context>
     <name>CommunicationSession</name>
     <message>
         <source>To download without a backup, switch off &quot;Keep backups&quot; in File &gt; Configure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour écrire dans la radio sans sauvegarde, désactivez « Conserver des sauvegardes » dans Fichier &gt; Configurer.</translation>
     </message>
 </context>
 <context>
@@ -714,654 +724,660 @@ Open the file there with File &gt; Open.</source>
     <name>ComparisonTable</name>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage</translation>
     </message>
     <message>
         <source>The two hold the same settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux contiennent les mêmes réglages.</translation>
     </message>
     <message>
         <source>1 setting differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 réglage diffère.</translation>
     </message>
     <message>
         <source>%1 settings differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 réglages diffèrent.</translation>
     </message>
 </context>
 <context>
     <name>HATISView</name>
     <message>
         <source>Usable ATIS CH Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes ATIS utilisables</translation>
     </message>
     <message>
         <source>ATIS Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code ATIS</translation>
     </message>
     <message>
         <source>%1 of Usable ATIS CH Group</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 des groupes ATIS utilisables</translation>
     </message>
 </context>
 <context>
     <name>HAvailableChView</name>
     <message>
         <source>EXP CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Can. EXP</translation>
     </message>
     <message>
         <source>WX CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Can. WX</translation>
     </message>
     <message>
         <source>TX TOT</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo TX</translation>
     </message>
     <message>
         <source>Priority CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité</translation>
     </message>
     <message>
         <source>Status Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône d&apos;état</translation>
     </message>
     <message>
         <source>%1 of Available CH Group Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 des groupes de canaux disponibles</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>
     <name>HChangeChannelsDialog</name>
     <message>
         <source>&amp;Change</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <source>Change Selected Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les canaux sélectionnés</translation>
     </message>
     <message>
         <source>Channels: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux : %1</translation>
     </message>
     <message>
         <source>(leave as it is)</source>
-        <translation type="unfinished"></translation>
+        <translation>(inchangé)</translation>
     </message>
     <message>
         <source>Velmor does not set the scan memory of EXP channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor ne règle pas la mémoire de balayage des canaux EXP.</translation>
     </message>
 </context>
 <context>
     <name>HChangePreviewDialog</name>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Refusé : %1</translation>
     </message>
     <message>
         <source>Taken as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Retenu comme %1 : %2</translation>
     </message>
     <message>
         <source>This document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce document</translation>
     </message>
     <message>
         <source>After the change</source>
-        <translation type="unfinished"></translation>
+        <translation>Après la modification</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Appliquer</translation>
     </message>
     <message>
         <source>From: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Source : %1</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>Channel or setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal ou réglage</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne</translation>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellule</translation>
     </message>
     <message>
         <source>What happens</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui se passe</translation>
     </message>
     <message>
         <source>Nothing in this document would change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ne changerait dans ce document.</translation>
     </message>
     <message>
         <source>1 setting of this document would change as listed; Edit &gt; Undo takes the change back.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 réglage de ce document changerait comme indiqué ; Édition &gt; Annuler revient sur la modification.</translation>
     </message>
     <message>
         <source>%1 settings of this document would change as listed; Edit &gt; Undo takes the change back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 réglages de ce document changeraient comme indiqué ; Édition &gt; Annuler revient sur la modification.</translation>
     </message>
     <message>
         <source>1 cell below is not taken as it stands.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 cellule ci-dessous n&apos;est pas reprise telle quelle.</translation>
     </message>
     <message>
         <source>%1 cells below are not taken as they stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cellules ci-dessous ne sont pas reprises telles quelles.</translation>
     </message>
     <message>
         <source>Apply changes what can be taken and leaves the refused cells out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer modifie ce qui peut être repris et laisse de côté les cellules refusées.</translation>
     </message>
 </context>
 <context>
     <name>HChannelIndividualView</name>
     <message>
         <source>CH Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal actif</translation>
     </message>
     <message>
         <source>Duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplex</translation>
     </message>
     <message>
         <source>Scan Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mém. balayage</translation>
     </message>
     <message>
         <source>Duplex Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplex autorisé</translation>
     </message>
     <message>
         <source>CH Display</source>
-        <translation type="unfinished"></translation>
+        <translation>N° affiché</translation>
     </message>
     <message>
         <source>TX Frequency(MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréq. émission (MHz)</translation>
     </message>
     <message>
         <source>RX Frequency(MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréq. réception (MHz)</translation>
     </message>
     <message>
         <source>TX Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance</translation>
     </message>
     <message>
         <source>TX Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréq. émission</translation>
     </message>
     <message>
         <source>RX Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréq. réception</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>
     <name>HChannelsView</name>
     <message>
         <source>Show &amp;disabled channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les canaux &amp;désactivés</translation>
     </message>
     <message>
         <source>Switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Paste Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller des canaux</translation>
     </message>
     <message>
         <source>Change Selected Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les canaux sélectionnés</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>et %1 de plus</translation>
     </message>
     <message>
         <source>C&amp;hange Selected Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier les canaux sélectionnés...</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>RX</source>
-        <translation type="unfinished"></translation>
+        <translation>RX</translation>
     </message>
     <message>
         <source>TX</source>
-        <translation type="unfinished"></translation>
+        <translation>TX</translation>
     </message>
     <message>
         <source>Duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplex</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréq.</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Puiss.</translation>
     </message>
     <message>
         <source>On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui/Non</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mém.</translation>
     </message>
 </context>
 <context>
     <name>HCommonView</name>
     <message>
         <source>SCAN Resume Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai reprise SCAN</translation>
     </message>
 </context>
 <context>
     <name>HCompareDialog</name>
     <message>
         <source>This document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce document</translation>
     </message>
     <message>
         <source>Other file</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre fichier</translation>
     </message>
     <message>
         <source>&amp;Copy as Text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier en texte</translation>
     </message>
     <message>
         <source>Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer avec</translation>
     </message>
     <message>
         <source>This document: %1
 Other file: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce document : %1
+Autre fichier : %2</translation>
     </message>
 </context>
 <context>
     <name>HGeneralView</name>
     <message>
         <source>Radio identity in these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Identité de la radio dans ces réglages</translation>
     </message>
     <message>
         <source>A download keeps the radio&apos;s own MMSI, DSC remaining count and SAME codes; Radio &gt; Set Radio Identity... sets them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une écriture dans la radio conserve le MMSI, le compteur DSC restant et les codes SAME de la radio ; Radio &gt; Identité de la radio... permet de les régler.</translation>
     </message>
     <message>
         <source>MMSI:</source>
-        <translation type="unfinished"></translation>
+        <translation>MMSI :</translation>
     </message>
     <message>
         <source>DSC remaining count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteur DSC restant :</translation>
     </message>
     <message>
         <source>SAME codes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes SAME :</translation>
     </message>
 </context>
 <context>
     <name>HLeftTreeView</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Programmable Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal programmable</translation>
     </message>
     <message>
         <source>EXP Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal EXP</translation>
     </message>
     <message>
         <source>Available CH Group Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes de canaux disponibles</translation>
     </message>
     <message>
         <source>Common Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages communs</translation>
     </message>
     <message>
         <source>ATIS Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages ATIS</translation>
     </message>
     <message>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Météo</translation>
     </message>
     <message>
         <source>[Enable]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Actif]</translation>
     </message>
 </context>
 <context>
     <name>HRadioIdentityDialog</name>
     <message>
         <source>Set Radio Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identité de la radio</translation>
     </message>
     <message>
         <source>The MMSI is this radio&apos;s identity in every DSC call, distress calls included. A download never changes it, nor the DSC remaining count or the SAME codes: they are set here, on purpose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le MMSI est l&apos;identité de cette radio dans chaque appel DSC, appels de détresse compris. Une écriture dans la radio ne le modifie jamais, pas plus que le compteur DSC restant ou les codes SAME : ils se règlent ici, volontairement.</translation>
     </message>
     <message>
         <source>&amp;Write to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;crire dans la radio</translation>
     </message>
     <message>
         <source>The radio holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu de la radio</translation>
     </message>
     <message>
         <source>Read &amp;Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lire la radio</translation>
     </message>
     <message>
         <source>MMSI:</source>
-        <translation type="unfinished"></translation>
+        <translation>MMSI :</translation>
     </message>
     <message>
         <source>DSC remaining count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteur DSC restant :</translation>
     </message>
     <message>
         <source>SAME codes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes SAME :</translation>
     </message>
     <message>
         <source>New identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle identité</translation>
     </message>
     <message>
         <source>New &amp;MMSI:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau &amp;MMSI :</translation>
     </message>
     <message>
         <source>Re&amp;peat MMSI:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Répéter le MMSI :</translation>
     </message>
     <message>
         <source>&amp;SAME codes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes &amp;SAME :</translation>
     </message>
     <message>
         <source>not read yet</source>
-        <translation type="unfinished"></translation>
+        <translation>pas encore lu</translation>
     </message>
     <message>
         <source>Read the radio first: Velmor shows what it holds before anything is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisez d&apos;abord la radio : Velmor affiche son contenu avant toute modification.</translation>
     </message>
     <message>
         <source>This radio&apos;s MMSI is set. Only maintenance mode changes it: start Velmor with /m and the maintenance password. The SAME codes can be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le MMSI de cette radio est déjà programmé. Seul le mode maintenance permet de le modifier : lancez Velmor avec /m et le mot de passe de maintenance. Les codes SAME peuvent être modifiés.</translation>
     </message>
     <message>
         <source>Maintenance mode: a new MMSI replaces the one this radio holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode maintenance : un nouveau MMSI remplace celui que contient cette radio.</translation>
     </message>
     <message>
         <source>This radio has no MMSI yet. Type the one issued for your vessel or radio; a radio usually takes it once. Leave both boxes empty to keep it unset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette radio n&apos;a pas encore de MMSI. Saisissez celui attribué à votre navire ou à votre radio ; une radio ne l&apos;accepte en général qu&apos;une seule fois. Laissez les deux champs vides pour ne pas le définir.</translation>
     </message>
     <message>
         <source>The two MMSIs differ: type the same MMSI in both boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux MMSI diffèrent : saisissez le même MMSI dans les deux champs.</translation>
     </message>
     <message>
         <source>SAME code %1 must be exactly 6 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code SAME %1 doit comporter exactement 6 chiffres.</translation>
     </message>
     <message>
         <source>The radio holds this MMSI and these SAME codes already: there is nothing to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio contient déjà ce MMSI et ces codes SAME : il n&apos;y a rien à écrire.</translation>
     </message>
     <message>
         <source>Write this identity into the radio?</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire cette identité dans la radio ?</translation>
     </message>
     <message>
         <source>MMSI: %1 → %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>MMSI : %1 → %2 (%3)</translation>
     </message>
     <message>
         <source>SAME codes: %1
 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes SAME : %1
+→ %2</translation>
     </message>
     <message>
         <source>Nothing else in the radio changes. Velmor reads the radio again and keeps its settings from before as a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien d&apos;autre ne change dans la radio. Velmor relit la radio et conserve ses réglages précédents comme sauvegarde.</translation>
     </message>
     <message>
         <source>Identity Written!
 MMSI: %1
 SAME codes: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Identité écrite !
+MMSI : %1
+Codes SAME : %2</translation>
     </message>
 </context>
 <context>
     <name>HTarnCommunicationDialog</name>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire la radio</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire dans la radio</translation>
     </message>
 </context>
 <context>
     <name>HWXChannelView</name>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan</translation>
     </message>
     <message>
         <source>Channel%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal%1</translation>
     </message>
     <message>
         <source>Enable of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Activation de %1</translation>
     </message>
     <message>
         <source>Scan of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan de %1</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>So&amp;mmaire</translation>
     </message>
     <message>
         <source>C&amp;ontents</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ommaire</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recherche</translation>
     </message>
     <message>
         <source>Words to look for</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots à rechercher</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chercher</translation>
     </message>
     <message>
         <source>No page holds all of these words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune page ne contient tous ces mots.</translation>
     </message>
     <message>
         <source>1 page found:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 page trouvée :</translation>
     </message>
     <message>
         <source>%1 pages found:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pages trouvées :</translation>
     </message>
     <message>
         <source>Velmor Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Velmor</translation>
     </message>
 </context>
 <context>
     <name>IdentityTexts</name>
     <message>
         <source>not an MMSI</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un MMSI</translation>
     </message>
     <message>
         <source>The radio kept its own MMSI %1; the document&apos;s MMSI %2 was not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio a conservé son propre MMSI %1 ; le MMSI %2 du document n&apos;a pas été écrit.</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>non défini</translation>
     </message>
     <message>
         <source>ship station</source>
-        <translation type="unfinished"></translation>
+        <translation>station de navire</translation>
     </message>
     <message>
         <source>group call</source>
-        <translation type="unfinished"></translation>
+        <translation>appel de groupe</translation>
     </message>
     <message>
         <source>coast station</source>
-        <translation type="unfinished"></translation>
+        <translation>station côtière</translation>
     </message>
     <message>
         <source>hand-held radio</source>
-        <translation type="unfinished"></translation>
+        <translation>VHF portable</translation>
     </message>
     <message>
         <source>SAR aircraft</source>
-        <translation type="unfinished"></translation>
+        <translation>aéronef SAR</translation>
     </message>
     <message>
         <source>AIS-SART</source>
-        <translation type="unfinished"></translation>
+        <translation>AIS-SART</translation>
     </message>
     <message>
         <source>man overboard device</source>
-        <translation type="unfinished"></translation>
+        <translation>balise homme à la mer</translation>
     </message>
     <message>
         <source>EPIRB-AIS</source>
-        <translation type="unfinished"></translation>
+        <translation>RLS-AIS</translation>
     </message>
     <message>
         <source>craft associated with a parent ship</source>
-        <translation type="unfinished"></translation>
+        <translation>embarcation associée à un navire mère</translation>
     </message>
     <message>
         <source>aid to navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>aide à la navigation</translation>
     </message>
     <message>
         <source>%1, MID %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, MID %2</translation>
     </message>
     <message>
         <source>An MMSI is 9 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un MMSI comporte 9 chiffres.</translation>
     </message>
     <message>
         <source>000000000 is no MMSI: it means that none is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>000000000 n&apos;est pas un MMSI : il signifie qu&apos;aucun n&apos;est défini.</translation>
     </message>
     <message>
         <source>No MMSI begins as %1 does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun MMSI ne commence comme %1.</translation>
     </message>
     <message>
         <source>%1 has the form %2, but %3 is no MID: MIDs lie between 201 and 775.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a la forme %2, mais %3 n&apos;est pas un MID : les MID sont compris entre 201 et 775.</translation>
     </message>
     <message>
         <source>%1 has the form %2: a hand-held radio does not carry such a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a la forme %2 : une VHF portable ne porte pas un tel numéro.</translation>
     </message>
     <message>
         <source>%1 has the form %2: it is not one radio&apos;s own number. A hand-held radio usually carries a ship station&apos;s or a hand-held radio&apos;s number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a la forme %2 : ce n&apos;est pas le numéro propre d&apos;une radio. Une VHF portable porte en général le numéro d&apos;une station de navire ou d&apos;une VHF portable.</translation>
     </message>
     <message>
         <source>This radio&apos;s MMSI %1 is set already. Only maintenance mode changes a set MMSI: start Velmor with /m and the maintenance password.
 Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le MMSI %1 de cette radio est déjà programmé. Seul le mode maintenance permet de modifier un MMSI programmé : lancez Velmor avec /m et le mot de passe de maintenance.
+Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>This radio holds the MMSI %1, the radio read before %2: is another radio on the cable? Read the radio again.
 Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette radio contient le MMSI %1, la radio lue auparavant %2 : une autre radio est-elle branchée sur le câble ? Relisez la radio.
+Rien n&apos;a été écrit.</translation>
     </message>
 </context>
 <context>
@@ -1370,7 +1386,9 @@ Nothing was written.</source>
         <source>%1
 This file is read-only.
 Choose another file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Ce fichier est en lecture seule.
+Choisissez un autre nom de fichier.</translation>
     </message>
 </context>
 <context>
@@ -1466,11 +1484,11 @@ Choose another file name.</source>
     <name>SingleInstance</name>
     <message>
         <source>No private runtime folder: XDG_RUNTIME_DIR, or else %1, must be a folder of yours that no one else may enter (mode 0700).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier d&apos;exécution privé : XDG_RUNTIME_DIR, ou à défaut %1, doit être un dossier qui vous appartient et auquel personne d&apos;autre n&apos;a accès (mode 0700).</translation>
     </message>
     <message>
         <source>The runtime folder&apos;s path is too long for a local socket: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin du dossier d&apos;exécution est trop long pour une socket locale : %1</translation>
     </message>
 </context>
 <context>
@@ -1478,233 +1496,268 @@ Choose another file name.</source>
     <message>
         <source>Problem opening file<byte value="xd"/>
 File Name = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème à l&apos;ouverture du fichier<byte value="xd"/>
+Nom du fichier = %1</translation>
     </message>
     <message>
         <source>Problem writing to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème à l&apos;écriture du fichier</translation>
     </message>
     <message>
         <source>Problem reading from file<byte value="xd"/>
 File Name = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème à la lecture du fichier<byte value="xd"/>
+Nom du fichier = %1</translation>
     </message>
     <message>
         <source>Problem opening file<byte value="xd"/>
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème à l&apos;ouverture du fichier<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>Do  you want to write default file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous écrire le fichier par défaut ?</translation>
     </message>
     <message>
         <source>The File cannot be Opened.<byte value="xd"/>
 The File&apos;s format is invalid or not Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être ouvert.<byte value="xd"/>
+Le format du fichier n&apos;est pas valide ou n&apos;est pas pris en charge</translation>
     </message>
     <message>
         <source>The File&apos;s attribute is Read_Only.<byte value="xd"/>
 File Name = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est en lecture seule.<byte value="xd"/>
+Nom du fichier = %1</translation>
     </message>
     <message>
         <source>It is Illegal action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette action n&apos;est pas permise.</translation>
     </message>
     <message>
         <source>Product Number is Mismatch
  Change Internal Product Number?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de produit ne correspond pas.
+ Changer le numéro de produit interne ?</translation>
     </message>
     <message>
         <source>The Product begins with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le produit commence par %1</translation>
     </message>
     <message>
         <source>&lt;Upload-%1&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Lecture-%1&gt;</translation>
     </message>
     <message>
         <source>Get_Current_directory_Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le dossier courant</translation>
     </message>
     <message>
         <source>Set_Current_directory_Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de changer le dossier courant</translation>
     </message>
     <message>
         <source>Velmor for SV62A</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor pour SV62A</translation>
     </message>
     <message>
         <source>Velmor Ver%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor Ver%1</translation>
     </message>
     <message>
         <source>Read data from radio
 Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire les données de la radio
+Lire la radio</translation>
     </message>
     <message>
         <source>Program radio with data
 Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmer la radio avec les données
+Écrire dans la radio</translation>
     </message>
     <message>
         <source>Upload
 Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire la radio
+Lire la radio</translation>
     </message>
     <message>
         <source>Download
 Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire dans la radio
+Écrire dans la radio</translation>
     </message>
     <message>
         <source>Overview features and options on Velmor
 Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Présentation des fonctions et options de Velmor
+Prise en main</translation>
     </message>
     <message>
         <source>Solutions to common programming problems
 Common Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Solutions aux problèmes de programmation courants
+Problèmes courants</translation>
     </message>
     <message>
         <source>Information on Velmor
 About Velmor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur Velmor
+À propos de Velmor...</translation>
     </message>
     <message>
         <source>Configure Velmor</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer Velmor</translation>
     </message>
     <message>
         <source>Switch to the SV62A
 SV62A</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer au SV62A
+SV62A</translation>
     </message>
     <message>
         <source>Switch to the SV62B
 SV62B</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer au SV62B
+SV62B</translation>
     </message>
     <message>
         <source>Save the settings report as a PDF file
 Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le rapport des réglages dans un fichier PDF
+Exporter en PDF</translation>
     </message>
     <message>
         <source>Open a backup of a radio&apos;s settings
 Open Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une sauvegarde des réglages d&apos;une radio
+Ouvrir une sauvegarde</translation>
     </message>
     <message>
         <source>Compare the document&apos;s settings with those of a settings file
 Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer les réglages du document avec ceux d&apos;un fichier de réglages
+Comparer avec</translation>
     </message>
     <message>
         <source>Save the channels and settings as a spreadsheet (CSV) file
 Export Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les canaux et les réglages dans un fichier tableur (CSV)
+Exporter les canaux</translation>
     </message>
     <message>
         <source>Take channels and settings from a spreadsheet (CSV) file
 Import Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre des canaux et des réglages d&apos;un fichier tableur (CSV)
+Importer des canaux</translation>
     </message>
     <message>
         <source>Take every setting of another settings file into the document
 Import Settings From</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre dans le document tous les réglages d&apos;un autre fichier de réglages
+Importer les réglages de</translation>
     </message>
     <message>
         <source>Set CH Enable, TX Power, Duplex or Scan Memory of the channels selected in the list
 Change Selected Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler Canal actif, Puissance, Duplex ou Mém. balayage des canaux sélectionnés dans la liste
+Modifier les canaux sélectionnés</translation>
     </message>
     <message>
         <source>Velmor</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor</translation>
     </message>
     <message>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau document
+Nouveau</translation>
     </message>
     <message>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un document existant
+Ouvrir</translation>
     </message>
     <message>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le document actif
+Enregistrer</translation>
     </message>
     <message>
         <source>Save the active document with a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le document actif sous un nouveau nom
+Enregistrer sous</translation>
     </message>
     <message>
         <source>Change the printer and printing options
 Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;imprimante et les options d&apos;impression
+Mise en page</translation>
     </message>
     <message>
         <source>Print the active document
 Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le document actif
+Imprimer</translation>
     </message>
     <message>
         <source>Display full pages
 Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher des pages entières
+Aperçu</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir ce document</translation>
     </message>
     <message>
         <source>Undo the last action
 Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la dernière action
+Annuler</translation>
     </message>
     <message>
         <source>Redo the previously undone action
 Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir l&apos;action annulée
+Rétablir</translation>
     </message>
     <message>
         <source>List Help topics
 Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les rubriques d&apos;aide
+Rubriques d&apos;aide</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter l&apos;application ; propose d&apos;enregistrer les documents
+Quitter</translation>
     </message>
     <message>
         <source>Display help for current task or command
 Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;aide sur la tâche ou la commande en cours
+Aide</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de %1 ?</translation>
     </message>
     <message>
         <source>Failed to open document.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le document.
+%1</translation>
     </message>
     <message>
         <source>F1 for Help   F10 for Menus</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 pour l&apos;aide   F10 pour les menus</translation>
     </message>
 </context>
 </TS>
