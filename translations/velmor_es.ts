@@ -5,381 +5,388 @@
     <name>CAboutDlg</name>
     <message>
         <source>SV62A Programming Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software de programación del SV62A</translation>
     </message>
     <message>
         <source>Copyright (C) 2026 %1.
 All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2026 %1.
+Todos los derechos reservados.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
 </context>
 <context>
     <name>CConfigDlg</name>
     <message>
         <source>Keep &amp;backups of the radio&apos;s settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;copias de seguridad</translation>
     </message>
     <message>
         <source>No serial port found: plug in the programming cable</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra ningún puerto serie: conecte el cable de programación</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Select COM Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir puerto COM</translation>
     </message>
     <message>
         <source>COM Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto COM</translation>
     </message>
     <message>
         <source>BaudRate</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>A new language takes effect at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nuevo idioma se aplica al volver a iniciar el programa.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma del sistema</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>&amp;Export Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar canales...</translation>
     </message>
     <message>
         <source>&amp;Import Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mportar canales...</translation>
     </message>
     <message>
         <source>Import Se&amp;ttings From...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar a&amp;justes de...</translation>
     </message>
     <message>
         <source>&amp;Change Selected Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cambiar canales seleccionados...</translation>
     </message>
     <message>
         <source>Set Radio &amp;Identity...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Identidad de la radio...</translation>
     </message>
     <message>
         <source>Read the radio&apos;s MMSI and SAME codes, or set them</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer el MMSI y los códigos SAME de la radio, o establecerlos</translation>
     </message>
     <message>
         <source>Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar con</translation>
     </message>
     <message>
         <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a PDF</translation>
     </message>
     <message>
         <source>COM%1 cannot be used for the transfer:
 %2
 
 Choose the port in the Configuration dialog now?</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede usar COM%1 para la transferencia:
+%2
+
+¿Desea elegir ahora el puerto en el cuadro de diálogo Configuración?</translation>
     </message>
     <message>
         <source>COM%1 cannot be used for the transfer:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede usar COM%1 para la transferencia:
+%2</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal.</translation>
     </message>
     <message>
         <source>It is far larger than a channel sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es mucho más grande que una hoja de canales.</translation>
     </message>
     <message>
         <source>Export Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar canales</translation>
     </message>
     <message>
         <source>Channel sheets (*.csv *.CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hojas de canales (*.csv *.CSV)</translation>
     </message>
     <message>
         <source>Import Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar canales</translation>
     </message>
     <message>
         <source>Channel sheets (*.csv *.CSV);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hojas de canales (*.csv *.CSV);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>The channel sheet %1 cannot be read.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la hoja de canales %1.
+%2</translation>
     </message>
     <message>
         <source>the channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>la lista de canales</translation>
     </message>
     <message>
         <source>%1: the rows of %2 cannot be read.
 Line %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se pueden leer las filas de %2.
+Línea %3: %4</translation>
     </message>
     <message>
         <source>Import Settings From</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar ajustes de</translation>
     </message>
     <message>
         <source>The MMSI and the SAME codes stay this document&apos;s own, as does its product.</source>
-        <translation type="unfinished"></translation>
+        <translation>El MMSI y los códigos SAME siguen siendo los de este documento, igual que su producto.</translation>
     </message>
     <message>
         <source>Import Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar ajustes</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar c&amp;omo...</translation>
     </message>
     <message>
         <source>Open &amp;Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir co&amp;pia de seguridad...</translation>
     </message>
     <message>
         <source>Compare &amp;With...</source>
-        <translation type="unfinished"></translation>
+        <translation>Compa&amp;rar con...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista previa</translation>
     </message>
     <message>
         <source>Export as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a P&amp;DF...</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>P&amp;rint Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;figurar impresión...</translation>
     </message>
     <message>
         <source>&amp;Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuración</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leer de la radio</translation>
     </message>
     <message>
         <source>&amp;Download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escribir en la radio</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer de la radio</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir en la radio</translation>
     </message>
     <message>
         <source>&amp;Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Temas de ayuda</translation>
     </message>
     <message>
         <source>&amp;Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Primeros pasos</translation>
     </message>
     <message>
         <source>&amp;Common Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas &amp;comunes</translation>
     </message>
     <message>
         <source>&amp;About Velmor...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Velmor...</translation>
     </message>
     <message>
         <source>Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Temas de ayuda</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo reciente</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Radio</translation>
     </message>
     <message>
         <source>&amp;Product Type</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipo de producto</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer %1</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer %1</translation>
     </message>
 </context>
 <context>
     <name>CPasswordDlg</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
 </context>
 <context>
     <name>CPrintSetupDlg</name>
     <message>
         <source>Print and Print Preview write the report into a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir y Vista previa escriben el informe en un archivo PDF.</translation>
     </message>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar impresión</translation>
     </message>
     <message>
         <source>Print to File (PDF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir en archivo (PDF)</translation>
     </message>
     <message>
         <source>P&amp;ortrait</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vertical</translation>
     </message>
     <message>
         <source>L&amp;andscape</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Horizontal</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresora</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre:</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tamaño:</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientación</translation>
     </message>
     <message>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Márgenes</translation>
     </message>
     <message>
         <source>&amp;Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Izquierdo:</translation>
     </message>
     <message>
         <source>&amp;Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Derecho:</translation>
     </message>
     <message>
         <source>&amp;Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Superior:</translation>
     </message>
     <message>
         <source>&amp;Bottom:</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;ferior:</translation>
     </message>
 </context>
 <context>
     <name>CProductSelectDlg</name>
     <message>
         <source>Product Number Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de producto</translation>
     </message>
     <message>
         <source>Select Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el producto</translation>
     </message>
 </context>
 <context>
@@ -388,31 +395,34 @@ Line %3: %4</source>
         <source>Velmor is running already but did not answer, so it did not open
 %1
 Open the file there with File &gt; Open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor ya está en ejecución, pero no ha respondido, así que no ha abierto
+%1
+Abra el archivo allí con Archivo &gt; Abrir.</translation>
     </message>
     <message>
         <source>Velmor runs unguarded: a copy of it started later does not find this one, so two may run at once.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor se ejecuta sin protección: si se inicia otra copia más tarde, no encontrará esta, así que pueden ejecutarse dos a la vez.
+%1</translation>
     </message>
 </context>
 <context>
     <name>CTarnDoc</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Open Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir copia de seguridad</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Velmor Files(*.VLM *.vlm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de Velmor (*.VLM *.vlm)</translation>
     </message>
 </context>
 <context>
@@ -602,35 +612,35 @@ Open the file there with File &gt; Open.</source>
     <name>Choices</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <source>Power Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentable</translation>
     </message>
     <message>
         <source>TX INH</source>
-        <translation type="unfinished"></translation>
+        <translation>TX INH</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>Duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Dúplex</translation>
     </message>
     <message>
         <source>Simplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Símplex</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>ON</source>
@@ -641,62 +651,62 @@ Open the file there with File &gt; Open.</source>
     <name>Communication</name>
     <message>
         <source>Now uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo de la radio</translation>
     </message>
     <message>
         <source>Switch radio OFF, then back ON to start uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Apague la radio y vuelva a encenderla para empezar a leer</translation>
     </message>
     <message>
         <source>Now,Starting Download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezando a escribir en la radio.</translation>
     </message>
     <message>
         <source>Port Open Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error al abrir el puerto!</translation>
     </message>
     <message>
         <source>Communication Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error de comunicación!</translation>
     </message>
     <message>
         <source>TimeOut!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Tiempo agotado!</translation>
     </message>
     <message>
         <source>Switch radio On!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Encienda la radio!</translation>
     </message>
     <message>
         <source>Product Number is mismatched.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de producto no coincide.</translation>
     </message>
     <message>
         <source>Product Type mismatched.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tipo de producto no coincide.</translation>
     </message>
     <message>
         <source>Upload Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Lectura completada!</translation>
     </message>
     <message>
         <source>Download Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Escritura completada!</translation>
     </message>
     <message>
         <source>Identity Written!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Identidad escrita!</translation>
     </message>
     <message>
         <source>Download stopped: the radio&apos;s settings could not be kept, so nothing was written to the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escritura detenida: no se ha podido guardar una copia de los ajustes de la radio, así que no se ha escrito nada en la radio.</translation>
     </message>
 </context>
 <context>
     <name>CommunicationSession</name>
     <message>
         <source>To download without a backup, switch off &quot;Keep backups&quot; in File &gt; Configure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para escribir en la radio sin copia de seguridad, desactive «Guardar copias de seguridad» en Archivo &gt; Configuración.</translation>
     </message>
 </context>
 <context>
@@ -714,654 +724,660 @@ Open the file there with File &gt; Open.</source>
     <name>ComparisonTable</name>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste</translation>
     </message>
     <message>
         <source>The two hold the same settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambos contienen los mismos ajustes.</translation>
     </message>
     <message>
         <source>1 setting differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ajuste es distinto.</translation>
     </message>
     <message>
         <source>%1 settings differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ajustes son distintos.</translation>
     </message>
 </context>
 <context>
     <name>HATISView</name>
     <message>
         <source>Usable ATIS CH Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de canales con ATIS</translation>
     </message>
     <message>
         <source>ATIS Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código ATIS</translation>
     </message>
     <message>
         <source>%1 of Usable ATIS CH Group</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de Grupos de canales con ATIS</translation>
     </message>
 </context>
 <context>
     <name>HAvailableChView</name>
     <message>
         <source>EXP CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales EXP</translation>
     </message>
     <message>
         <source>WX CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales WX</translation>
     </message>
     <message>
         <source>TX TOT</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite TX</translation>
     </message>
     <message>
         <source>Priority CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal prioritario</translation>
     </message>
     <message>
         <source>Status Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono de estado</translation>
     </message>
     <message>
         <source>%1 of Available CH Group Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de Grupos de canales disponibles</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>
     <name>HChangeChannelsDialog</name>
     <message>
         <source>&amp;Change</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cambiar</translation>
     </message>
     <message>
         <source>Change Selected Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar canales seleccionados</translation>
     </message>
     <message>
         <source>Channels: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales: %1</translation>
     </message>
     <message>
         <source>(leave as it is)</source>
-        <translation type="unfinished"></translation>
+        <translation>(dejar como está)</translation>
     </message>
     <message>
         <source>Velmor does not set the scan memory of EXP channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor no ajusta la exploración de los canales EXP.</translation>
     </message>
 </context>
 <context>
     <name>HChangePreviewDialog</name>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechazado: %1</translation>
     </message>
     <message>
         <source>Taken as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomado como %1: %2</translation>
     </message>
     <message>
         <source>This document</source>
-        <translation type="unfinished"></translation>
+        <translation>Este documento</translation>
     </message>
     <message>
         <source>After the change</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras el cambio</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aplicar</translation>
     </message>
     <message>
         <source>From: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen: %1</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Channel or setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal o ajuste</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna</translation>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Celda</translation>
     </message>
     <message>
         <source>What happens</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué ocurre</translation>
     </message>
     <message>
         <source>Nothing in this document would change.</source>
-        <translation type="unfinished"></translation>
+        <translation>No cambiaría nada en este documento.</translation>
     </message>
     <message>
         <source>1 setting of this document would change as listed; Edit &gt; Undo takes the change back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiaría 1 ajuste de este documento como se indica; Editar &gt; Deshacer anula el cambio.</translation>
     </message>
     <message>
         <source>%1 settings of this document would change as listed; Edit &gt; Undo takes the change back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiarían %1 ajustes de este documento como se indica; Editar &gt; Deshacer anula el cambio.</translation>
     </message>
     <message>
         <source>1 cell below is not taken as it stands.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 celda de abajo no se toma tal como está.</translation>
     </message>
     <message>
         <source>%1 cells below are not taken as they stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 celdas de abajo no se toman tal como están.</translation>
     </message>
     <message>
         <source>Apply changes what can be taken and leaves the refused cells out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar cambia lo que se puede tomar y deja fuera las celdas rechazadas.</translation>
     </message>
 </context>
 <context>
     <name>HChannelIndividualView</name>
     <message>
         <source>CH Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal activo</translation>
     </message>
     <message>
         <source>Duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Dúplex</translation>
     </message>
     <message>
         <source>Scan Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>En exploración</translation>
     </message>
     <message>
         <source>Duplex Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Dúplex permitido</translation>
     </message>
     <message>
         <source>CH Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal mostrado</translation>
     </message>
     <message>
         <source>TX Frequency(MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia TX (MHz)</translation>
     </message>
     <message>
         <source>RX Frequency(MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia RX (MHz)</translation>
     </message>
     <message>
         <source>TX Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia TX</translation>
     </message>
     <message>
         <source>TX Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia TX</translation>
     </message>
     <message>
         <source>RX Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia RX</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>
     <name>HChannelsView</name>
     <message>
         <source>Show &amp;disabled channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar canales &amp;desactivados</translation>
     </message>
     <message>
         <source>Switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Paste Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar canales</translation>
     </message>
     <message>
         <source>Change Selected Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar canales seleccionados</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>y %1 más</translation>
     </message>
     <message>
         <source>C&amp;hange Selected Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cam&amp;biar canales seleccionados...</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar &amp;todo</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>RX</source>
-        <translation type="unfinished"></translation>
+        <translation>RX</translation>
     </message>
     <message>
         <source>TX</source>
-        <translation type="unfinished"></translation>
+        <translation>TX</translation>
     </message>
     <message>
         <source>Duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Dúplex</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Explor.</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Frec.</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia</translation>
     </message>
     <message>
         <source>On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí/No</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria</translation>
     </message>
 </context>
 <context>
     <name>HCommonView</name>
     <message>
         <source>SCAN Resume Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudación de SCAN</translation>
     </message>
 </context>
 <context>
     <name>HCompareDialog</name>
     <message>
         <source>This document</source>
-        <translation type="unfinished"></translation>
+        <translation>Este documento</translation>
     </message>
     <message>
         <source>Other file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro archivo</translation>
     </message>
     <message>
         <source>&amp;Copy as Text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar como texto</translation>
     </message>
     <message>
         <source>Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar con</translation>
     </message>
     <message>
         <source>This document: %1
 Other file: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Este documento: %1
+Otro archivo: %2</translation>
     </message>
 </context>
 <context>
     <name>HGeneralView</name>
     <message>
         <source>Radio identity in these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Identidad de la radio en estos ajustes</translation>
     </message>
     <message>
         <source>A download keeps the radio&apos;s own MMSI, DSC remaining count and SAME codes; Radio &gt; Set Radio Identity... sets them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al escribir en la radio se conservan su propio MMSI, su contador DSC restante y sus códigos SAME; Radio &gt; Identidad de la radio... los establece.</translation>
     </message>
     <message>
         <source>MMSI:</source>
-        <translation type="unfinished"></translation>
+        <translation>MMSI:</translation>
     </message>
     <message>
         <source>DSC remaining count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador DSC restante:</translation>
     </message>
     <message>
         <source>SAME codes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos SAME:</translation>
     </message>
 </context>
 <context>
     <name>HLeftTreeView</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Programmable Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal programable</translation>
     </message>
     <message>
         <source>EXP Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal EXP</translation>
     </message>
     <message>
         <source>Available CH Group Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de canales disponibles</translation>
     </message>
     <message>
         <source>Common Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes comunes</translation>
     </message>
     <message>
         <source>ATIS Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes ATIS</translation>
     </message>
     <message>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Meteorología</translation>
     </message>
     <message>
         <source>[Enable]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Activo]</translation>
     </message>
 </context>
 <context>
     <name>HRadioIdentityDialog</name>
     <message>
         <source>Set Radio Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identidad de la radio</translation>
     </message>
     <message>
         <source>The MMSI is this radio&apos;s identity in every DSC call, distress calls included. A download never changes it, nor the DSC remaining count or the SAME codes: they are set here, on purpose.</source>
-        <translation type="unfinished"></translation>
+        <translation>El MMSI es la identidad de esta radio en toda llamada DSC, incluidas las de socorro. Al escribir en la radio nunca se cambia, como tampoco el contador DSC restante ni los códigos SAME: se establecen aquí, a propósito.</translation>
     </message>
     <message>
         <source>&amp;Write to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escribir en la radio</translation>
     </message>
     <message>
         <source>The radio holds</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio contiene</translation>
     </message>
     <message>
         <source>Read &amp;Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leer de la radio</translation>
     </message>
     <message>
         <source>MMSI:</source>
-        <translation type="unfinished"></translation>
+        <translation>MMSI:</translation>
     </message>
     <message>
         <source>DSC remaining count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador DSC restante:</translation>
     </message>
     <message>
         <source>SAME codes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos SAME:</translation>
     </message>
     <message>
         <source>New identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva identidad</translation>
     </message>
     <message>
         <source>New &amp;MMSI:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;MMSI nuevo:</translation>
     </message>
     <message>
         <source>Re&amp;peat MMSI:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Repetir MMSI:</translation>
     </message>
     <message>
         <source>&amp;SAME codes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos &amp;SAME:</translation>
     </message>
     <message>
         <source>not read yet</source>
-        <translation type="unfinished"></translation>
+        <translation>aún no leído</translation>
     </message>
     <message>
         <source>Read the radio first: Velmor shows what it holds before anything is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lea primero la radio: Velmor muestra lo que contiene antes de cambiar nada.</translation>
     </message>
     <message>
         <source>This radio&apos;s MMSI is set. Only maintenance mode changes it: start Velmor with /m and the maintenance password. The SAME codes can be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El MMSI de esta radio ya está establecido. Solo el modo de mantenimiento lo cambia: inicie Velmor con /m y la contraseña de mantenimiento. Los códigos SAME sí se pueden cambiar.</translation>
     </message>
     <message>
         <source>Maintenance mode: a new MMSI replaces the one this radio holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de mantenimiento: un MMSI nuevo sustituye al que tiene esta radio.</translation>
     </message>
     <message>
         <source>This radio has no MMSI yet. Type the one issued for your vessel or radio; a radio usually takes it once. Leave both boxes empty to keep it unset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta radio aún no tiene MMSI. Escriba el asignado a su embarcación o a su radio; normalmente una radio solo lo acepta una vez. Deje vacías ambas casillas para no establecerlo.</translation>
     </message>
     <message>
         <source>The two MMSIs differ: type the same MMSI in both boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los dos MMSI no coinciden: escriba el mismo MMSI en ambas casillas.</translation>
     </message>
     <message>
         <source>SAME code %1 must be exactly 6 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>El código SAME %1 debe tener exactamente 6 cifras.</translation>
     </message>
     <message>
         <source>The radio holds this MMSI and these SAME codes already: there is nothing to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio ya tiene este MMSI y estos códigos SAME: no hay nada que escribir.</translation>
     </message>
     <message>
         <source>Write this identity into the radio?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Escribir esta identidad en la radio?</translation>
     </message>
     <message>
         <source>MMSI: %1 → %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>MMSI: %1 → %2 (%3)</translation>
     </message>
     <message>
         <source>SAME codes: %1
 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos SAME: %1
+→ %2</translation>
     </message>
     <message>
         <source>Nothing else in the radio changes. Velmor reads the radio again and keeps its settings from before as a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>No cambia nada más en la radio. Velmor vuelve a leer la radio y guarda sus ajustes anteriores como copia de seguridad.</translation>
     </message>
     <message>
         <source>Identity Written!
 MMSI: %1
 SAME codes: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Identidad escrita!
+MMSI: %1
+Códigos SAME: %2</translation>
     </message>
 </context>
 <context>
     <name>HTarnCommunicationDialog</name>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer de la radio</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir en la radio</translation>
     </message>
 </context>
 <context>
     <name>HWXChannelView</name>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activo</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Exploración</translation>
     </message>
     <message>
         <source>Channel%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %1</translation>
     </message>
     <message>
         <source>Enable of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Activación de %1</translation>
     </message>
     <message>
         <source>Scan of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exploración de %1</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atrás</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;delante</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <source>C&amp;ontents</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ontenido</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Bú&amp;squeda</translation>
     </message>
     <message>
         <source>Words to look for</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras que buscar</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar</translation>
     </message>
     <message>
         <source>No page holds all of these words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna página contiene todas estas palabras.</translation>
     </message>
     <message>
         <source>1 page found:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 página encontrada:</translation>
     </message>
     <message>
         <source>%1 pages found:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 páginas encontradas:</translation>
     </message>
     <message>
         <source>Velmor Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Velmor</translation>
     </message>
 </context>
 <context>
     <name>IdentityTexts</name>
     <message>
         <source>not an MMSI</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un MMSI</translation>
     </message>
     <message>
         <source>The radio kept its own MMSI %1; the document&apos;s MMSI %2 was not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio ha conservado su propio MMSI %1; el MMSI %2 del documento no se ha escrito.</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>sin establecer</translation>
     </message>
     <message>
         <source>ship station</source>
-        <translation type="unfinished"></translation>
+        <translation>estación de barco</translation>
     </message>
     <message>
         <source>group call</source>
-        <translation type="unfinished"></translation>
+        <translation>llamada de grupo</translation>
     </message>
     <message>
         <source>coast station</source>
-        <translation type="unfinished"></translation>
+        <translation>estación costera</translation>
     </message>
     <message>
         <source>hand-held radio</source>
-        <translation type="unfinished"></translation>
+        <translation>VHF portátil</translation>
     </message>
     <message>
         <source>SAR aircraft</source>
-        <translation type="unfinished"></translation>
+        <translation>aeronave SAR</translation>
     </message>
     <message>
         <source>AIS-SART</source>
-        <translation type="unfinished"></translation>
+        <translation>AIS-SART</translation>
     </message>
     <message>
         <source>man overboard device</source>
-        <translation type="unfinished"></translation>
+        <translation>dispositivo de hombre al agua</translation>
     </message>
     <message>
         <source>EPIRB-AIS</source>
-        <translation type="unfinished"></translation>
+        <translation>EPIRB-AIS</translation>
     </message>
     <message>
         <source>craft associated with a parent ship</source>
-        <translation type="unfinished"></translation>
+        <translation>embarcación asociada a un buque nodriza</translation>
     </message>
     <message>
         <source>aid to navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>ayuda a la navegación</translation>
     </message>
     <message>
         <source>%1, MID %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, MID %2</translation>
     </message>
     <message>
         <source>An MMSI is 9 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un MMSI tiene 9 cifras.</translation>
     </message>
     <message>
         <source>000000000 is no MMSI: it means that none is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>000000000 no es un MMSI: significa que no hay ninguno establecido.</translation>
     </message>
     <message>
         <source>No MMSI begins as %1 does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún MMSI empieza como %1.</translation>
     </message>
     <message>
         <source>%1 has the form %2, but %3 is no MID: MIDs lie between 201 and 775.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene forma de %2, pero %3 no es un MID: los MID van del 201 al 775.</translation>
     </message>
     <message>
         <source>%1 has the form %2: a hand-held radio does not carry such a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene forma de %2: un VHF portátil no lleva un número así.</translation>
     </message>
     <message>
         <source>%1 has the form %2: it is not one radio&apos;s own number. A hand-held radio usually carries a ship station&apos;s or a hand-held radio&apos;s number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene forma de %2: no es el número propio de una radio. Un VHF portátil suele llevar el número de una estación de barco o el de un VHF portátil.</translation>
     </message>
     <message>
         <source>This radio&apos;s MMSI %1 is set already. Only maintenance mode changes a set MMSI: start Velmor with /m and the maintenance password.
 Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>El MMSI %1 de esta radio ya está establecido. Solo el modo de mantenimiento cambia un MMSI establecido: inicie Velmor con /m y la contraseña de mantenimiento.
+No se ha escrito nada.</translation>
     </message>
     <message>
         <source>This radio holds the MMSI %1, the radio read before %2: is another radio on the cable? Read the radio again.
 Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta radio tiene el MMSI %1 y la radio leída antes tenía el %2: ¿hay otra radio conectada al cable? Vuelva a leer la radio.
+No se ha escrito nada.</translation>
     </message>
 </context>
 <context>
@@ -1370,7 +1386,9 @@ Nothing was written.</source>
         <source>%1
 This file is read-only.
 Choose another file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Este archivo es de solo lectura.
+Elija otro nombre de archivo.</translation>
     </message>
 </context>
 <context>
@@ -1466,11 +1484,11 @@ Choose another file name.</source>
     <name>SingleInstance</name>
     <message>
         <source>No private runtime folder: XDG_RUNTIME_DIR, or else %1, must be a folder of yours that no one else may enter (mode 0700).</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay carpeta de ejecución privada: XDG_RUNTIME_DIR, o en su defecto %1, debe ser una carpeta suya en la que nadie más pueda entrar (modo 0700).</translation>
     </message>
     <message>
         <source>The runtime folder&apos;s path is too long for a local socket: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta de la carpeta de ejecución es demasiado larga para un socket local: %1</translation>
     </message>
 </context>
 <context>
@@ -1478,233 +1496,268 @@ Choose another file name.</source>
     <message>
         <source>Problem opening file<byte value="xd"/>
 File Name = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema al abrir el archivo<byte value="xd"/>
+Nombre de archivo = %1</translation>
     </message>
     <message>
         <source>Problem writing to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema al escribir en el archivo</translation>
     </message>
     <message>
         <source>Problem reading from file<byte value="xd"/>
 File Name = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema al leer el archivo<byte value="xd"/>
+Nombre de archivo = %1</translation>
     </message>
     <message>
         <source>Problem opening file<byte value="xd"/>
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema al abrir el archivo<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>Do  you want to write default file?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea escribir el archivo predeterminado?</translation>
     </message>
     <message>
         <source>The File cannot be Opened.<byte value="xd"/>
 The File&apos;s format is invalid or not Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo.<byte value="xd"/>
+El formato del archivo no es válido o no es compatible</translation>
     </message>
     <message>
         <source>The File&apos;s attribute is Read_Only.<byte value="xd"/>
 File Name = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es de solo lectura.<byte value="xd"/>
+Nombre de archivo = %1</translation>
     </message>
     <message>
         <source>It is Illegal action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción no permitida.</translation>
     </message>
     <message>
         <source>Product Number is Mismatch
  Change Internal Product Number?</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de producto no coincide
+ ¿Cambiar el número de producto interno?</translation>
     </message>
     <message>
         <source>The Product begins with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El producto empieza por %1</translation>
     </message>
     <message>
         <source>&lt;Upload-%1&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Lectura-%1&gt;</translation>
     </message>
     <message>
         <source>Get_Current_directory_Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede obtener la carpeta actual</translation>
     </message>
     <message>
         <source>Set_Current_directory_Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cambiar la carpeta actual</translation>
     </message>
     <message>
         <source>Velmor for SV62A</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor para SV62A</translation>
     </message>
     <message>
         <source>Velmor Ver%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor versión %1</translation>
     </message>
     <message>
         <source>Read data from radio
 Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer los datos de la radio
+Leer de la radio</translation>
     </message>
     <message>
         <source>Program radio with data
 Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Programar la radio con los datos
+Escribir en la radio</translation>
     </message>
     <message>
         <source>Upload
 Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer de la radio
+Leer de la radio</translation>
     </message>
     <message>
         <source>Download
 Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir en la radio
+Escribir en la radio</translation>
     </message>
     <message>
         <source>Overview features and options on Velmor
 Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista general de las funciones y opciones de Velmor
+Primeros pasos</translation>
     </message>
     <message>
         <source>Solutions to common programming problems
 Common Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluciones a problemas habituales de programación
+Problemas comunes</translation>
     </message>
     <message>
         <source>Information on Velmor
 About Velmor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Información sobre Velmor
+Acerca de Velmor...</translation>
     </message>
     <message>
         <source>Configure Velmor</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar Velmor</translation>
     </message>
     <message>
         <source>Switch to the SV62A
 SV62A</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar al SV62A
+SV62A</translation>
     </message>
     <message>
         <source>Switch to the SV62B
 SV62B</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar al SV62B
+SV62B</translation>
     </message>
     <message>
         <source>Save the settings report as a PDF file
 Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el informe de ajustes como archivo PDF
+Exportar a PDF</translation>
     </message>
     <message>
         <source>Open a backup of a radio&apos;s settings
 Open Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir una copia de seguridad de los ajustes de una radio
+Abrir copia de seguridad</translation>
     </message>
     <message>
         <source>Compare the document&apos;s settings with those of a settings file
 Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar los ajustes del documento con los de un archivo de ajustes
+Comparar con</translation>
     </message>
     <message>
         <source>Save the channels and settings as a spreadsheet (CSV) file
 Export Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los canales y ajustes en un archivo de hoja de cálculo (CSV)
+Exportar canales</translation>
     </message>
     <message>
         <source>Take channels and settings from a spreadsheet (CSV) file
 Import Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar canales y ajustes de un archivo de hoja de cálculo (CSV)
+Importar canales</translation>
     </message>
     <message>
         <source>Take every setting of another settings file into the document
 Import Settings From</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar en el documento todos los ajustes de otro archivo de ajustes
+Importar ajustes de</translation>
     </message>
     <message>
         <source>Set CH Enable, TX Power, Duplex or Scan Memory of the channels selected in the list
 Change Selected Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar activación, potencia TX, dúplex o exploración de los canales seleccionados en la lista
+Cambiar canales seleccionados</translation>
     </message>
     <message>
         <source>Velmor</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor</translation>
     </message>
     <message>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un documento nuevo
+Nuevo</translation>
     </message>
     <message>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un documento existente
+Abrir</translation>
     </message>
     <message>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el documento activo
+Guardar</translation>
     </message>
     <message>
         <source>Save the active document with a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el documento activo con otro nombre
+Guardar como</translation>
     </message>
     <message>
         <source>Change the printer and printing options
 Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la impresora y las opciones de impresión
+Configurar impresión</translation>
     </message>
     <message>
         <source>Print the active document
 Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el documento activo
+Imprimir</translation>
     </message>
     <message>
         <source>Display full pages
 Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar páginas completas
+Vista previa</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir este documento</translation>
     </message>
     <message>
         <source>Undo the last action
 Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer la última acción
+Deshacer</translation>
     </message>
     <message>
         <source>Redo the previously undone action
 Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer la acción deshecha anteriormente
+Rehacer</translation>
     </message>
     <message>
         <source>List Help topics
 Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los temas de ayuda
+Temas de ayuda</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de la aplicación; pregunta si guardar los documentos
+Salir</translation>
     </message>
     <message>
         <source>Display help for current task or command
 Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la ayuda de la tarea o el comando actual
+Ayuda</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios en %1?</translation>
     </message>
     <message>
         <source>Failed to open document.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir el documento.
+%1</translation>
     </message>
     <message>
         <source>F1 for Help   F10 for Menus</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 para ayuda   F10 para menús</translation>
     </message>
 </context>
 </TS>
