@@ -5,381 +5,388 @@
     <name>CAboutDlg</name>
     <message>
         <source>SV62A Programming Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software di programmazione SV62A</translation>
     </message>
     <message>
         <source>Copyright (C) 2026 %1.
 All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2026 %1.
+Tutti i diritti riservati.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
 </context>
 <context>
     <name>CConfigDlg</name>
     <message>
         <source>Keep &amp;backups of the radio&apos;s settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva &amp;backup delle impostazioni della radio</translation>
     </message>
     <message>
         <source>No serial port found: plug in the programming cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna porta seriale trovata: collegare il cavo di programmazione</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione</translation>
     </message>
     <message>
         <source>Select COM Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione porta COM</translation>
     </message>
     <message>
         <source>COM Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta COM</translation>
     </message>
     <message>
         <source>BaudRate</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lingua</translation>
     </message>
     <message>
         <source>A new language takes effect at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nuova lingua sarà attiva al prossimo avvio.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua di sistema</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>&amp;Export Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esporta canali...</translation>
     </message>
     <message>
         <source>&amp;Import Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importa canali...</translation>
     </message>
     <message>
         <source>Import Se&amp;ttings From...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa imp&amp;ostazioni da...</translation>
     </message>
     <message>
         <source>&amp;Change Selected Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica canali selezionati...</translation>
     </message>
     <message>
         <source>Set Radio &amp;Identity...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta &amp;identità radio...</translation>
     </message>
     <message>
         <source>Read the radio&apos;s MMSI and SAME codes, or set them</source>
-        <translation type="unfinished"></translation>
+        <translation>Legge l&apos;MMSI e i codici SAME della radio, oppure li imposta</translation>
     </message>
     <message>
         <source>Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta con</translation>
     </message>
     <message>
         <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta come PDF</translation>
     </message>
     <message>
         <source>COM%1 cannot be used for the transfer:
 %2
 
 Choose the port in the Configuration dialog now?</source>
-        <translation type="unfinished"></translation>
+        <translation>COM%1 non può essere usata per il trasferimento:
+%2
+
+Scegliere ora la porta nella finestra Configurazione?</translation>
     </message>
     <message>
         <source>COM%1 cannot be used for the transfer:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>COM%1 non può essere usata per il trasferimento:
+%2</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un file normale.</translation>
     </message>
     <message>
         <source>It is far larger than a channel sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>È molto più grande di un foglio canali.</translation>
     </message>
     <message>
         <source>Export Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta canali</translation>
     </message>
     <message>
         <source>Channel sheets (*.csv *.CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fogli canali (*.csv *.CSV)</translation>
     </message>
     <message>
         <source>Import Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa canali</translation>
     </message>
     <message>
         <source>Channel sheets (*.csv *.CSV);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fogli canali (*.csv *.CSV);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>The channel sheet %1 cannot be read.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il foglio canali %1.
+%2</translation>
     </message>
     <message>
         <source>the channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>elenco dei canali</translation>
     </message>
     <message>
         <source>%1: the rows of %2 cannot be read.
 Line %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: righe non leggibili (%2).
+Riga %3: %4</translation>
     </message>
     <message>
         <source>Import Settings From</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa impostazioni da</translation>
     </message>
     <message>
         <source>The MMSI and the SAME codes stay this document&apos;s own, as does its product.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;MMSI e i codici SAME restano quelli di questo documento, come pure il suo prodotto.</translation>
     </message>
     <message>
         <source>Import Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa impostazioni</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuovo</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con no&amp;me...</translation>
     </message>
     <message>
         <source>Open &amp;Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri &amp;backup...</translation>
     </message>
     <message>
         <source>Compare &amp;With...</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;fronta con...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tampa...</translation>
     </message>
     <message>
         <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>Antep&amp;rima di stampa</translation>
     </message>
     <message>
         <source>Export as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta come P&amp;DF...</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti</translation>
     </message>
     <message>
         <source>P&amp;rint Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta stam&amp;pante...</translation>
     </message>
     <message>
         <source>&amp;Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Confi&amp;gura</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Es&amp;ci</translation>
     </message>
     <message>
         <source>&amp;Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leggi dalla radio</translation>
     </message>
     <message>
         <source>&amp;Download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scrivi nella radio</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi dalla radio</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi nella radio</translation>
     </message>
     <message>
         <source>&amp;Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Argomenti Guida</translation>
     </message>
     <message>
         <source>&amp;Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Primi passi</translation>
     </message>
     <message>
         <source>&amp;Common Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemi &amp;comuni</translation>
     </message>
     <message>
         <source>&amp;About Velmor...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni su Velmor...</translation>
     </message>
     <message>
         <source>Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Argomenti Guida</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>File recente</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>&amp;Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Radio</translation>
     </message>
     <message>
         <source>&amp;Product Type</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipo prodotto</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla %1</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti %1</translation>
     </message>
 </context>
 <context>
     <name>CPasswordDlg</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
 </context>
 <context>
     <name>CPrintSetupDlg</name>
     <message>
         <source>Print and Print Preview write the report into a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa e Anteprima di stampa scrivono il report in un file PDF.</translation>
     </message>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta stampante</translation>
     </message>
     <message>
         <source>Print to File (PDF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa su file (PDF)</translation>
     </message>
     <message>
         <source>P&amp;ortrait</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verticale</translation>
     </message>
     <message>
         <source>L&amp;andscape</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Orizzontale</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampante</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nome:</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formato:</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientamento</translation>
     </message>
     <message>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Margini</translation>
     </message>
     <message>
         <source>&amp;Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sinistro:</translation>
     </message>
     <message>
         <source>&amp;Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Destro:</translation>
     </message>
     <message>
         <source>&amp;Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>Su&amp;periore:</translation>
     </message>
     <message>
         <source>&amp;Bottom:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inferiore:</translation>
     </message>
 </context>
 <context>
     <name>CProductSelectDlg</name>
     <message>
         <source>Product Number Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione numero prodotto</translation>
     </message>
     <message>
         <source>Select Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare il prodotto</translation>
     </message>
 </context>
 <context>
@@ -388,31 +395,34 @@ Line %3: %4</source>
         <source>Velmor is running already but did not answer, so it did not open
 %1
 Open the file there with File &gt; Open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor è già in esecuzione ma non ha risposto, quindi non ha aperto
+%1
+Aprire il file lì con File &gt; Apri.</translation>
     </message>
     <message>
         <source>Velmor runs unguarded: a copy of it started later does not find this one, so two may run at once.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor è in esecuzione senza protezione: una copia avviata in seguito non la troverà, quindi potrebbero essere in esecuzione due copie contemporaneamente.
+%1</translation>
     </message>
 </context>
 <context>
     <name>CTarnDoc</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Open Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri backup</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <source>Velmor Files(*.VLM *.vlm)</source>
-        <translation type="unfinished"></translation>
+        <translation>File Velmor(*.VLM *.vlm)</translation>
     </message>
 </context>
 <context>
@@ -602,35 +612,35 @@ Open the file there with File &gt; Open.</source>
     <name>Choices</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassa</translation>
     </message>
     <message>
         <source>Power Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Elevabile</translation>
     </message>
     <message>
         <source>TX INH</source>
-        <translation type="unfinished"></translation>
+        <translation>TX INH</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>off</translation>
     </message>
     <message>
         <source>Duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplex</translation>
     </message>
     <message>
         <source>Simplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplex</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>ON</source>
@@ -641,62 +651,62 @@ Open the file there with File &gt; Open.</source>
     <name>Communication</name>
     <message>
         <source>Now uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura dalla radio in corso</translation>
     </message>
     <message>
         <source>Switch radio OFF, then back ON to start uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegnere la radio e riaccenderla per avviare la lettura</translation>
     </message>
     <message>
         <source>Now,Starting Download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio della scrittura nella radio.</translation>
     </message>
     <message>
         <source>Port Open Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di apertura della porta!</translation>
     </message>
     <message>
         <source>Communication Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di comunicazione!</translation>
     </message>
     <message>
         <source>TimeOut!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo scaduto!</translation>
     </message>
     <message>
         <source>Switch radio On!</source>
-        <translation type="unfinished"></translation>
+        <translation>Accendere la radio!</translation>
     </message>
     <message>
         <source>Product Number is mismatched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di prodotto non corrisponde.</translation>
     </message>
     <message>
         <source>Product Type mismatched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tipo di prodotto non corrisponde.</translation>
     </message>
     <message>
         <source>Upload Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura completata!</translation>
     </message>
     <message>
         <source>Download Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura completata!</translation>
     </message>
     <message>
         <source>Identity Written!</source>
-        <translation type="unfinished"></translation>
+        <translation>Identità scritta!</translation>
     </message>
     <message>
         <source>Download stopped: the radio&apos;s settings could not be kept, so nothing was written to the radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura interrotta: non è stato possibile conservare le impostazioni della radio, quindi nella radio non è stato scritto nulla.</translation>
     </message>
 </context>
 <context>
     <name>CommunicationSession</name>
     <message>
         <source>To download without a backup, switch off &quot;Keep backups&quot; in File &gt; Configure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per scrivere nella radio senza backup, disattivare «Conserva backup» in File &gt; Configura.</translation>
     </message>
 </context>
 <context>
@@ -714,654 +724,660 @@ Open the file there with File &gt; Open.</source>
     <name>ComparisonTable</name>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione</translation>
     </message>
     <message>
         <source>The two hold the same settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>I due file contengono le stesse impostazioni.</translation>
     </message>
     <message>
         <source>1 setting differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 impostazione è diversa.</translation>
     </message>
     <message>
         <source>%1 settings differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 impostazioni sono diverse.</translation>
     </message>
 </context>
 <context>
     <name>HATISView</name>
     <message>
         <source>Usable ATIS CH Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo CH ATIS utilizzabile</translation>
     </message>
     <message>
         <source>ATIS Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice ATIS</translation>
     </message>
     <message>
         <source>%1 of Usable ATIS CH Group</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di Gruppo CH ATIS utilizzabile</translation>
     </message>
 </context>
 <context>
     <name>HAvailableChView</name>
     <message>
         <source>EXP CH</source>
-        <translation type="unfinished"></translation>
+        <translation>CH EXP</translation>
     </message>
     <message>
         <source>WX CH</source>
-        <translation type="unfinished"></translation>
+        <translation>CH WX</translation>
     </message>
     <message>
         <source>TX TOT</source>
-        <translation type="unfinished"></translation>
+        <translation>TX TOT</translation>
     </message>
     <message>
         <source>Priority CH</source>
-        <translation type="unfinished"></translation>
+        <translation>CH prioritario</translation>
     </message>
     <message>
         <source>Status Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icona di stato</translation>
     </message>
     <message>
         <source>%1 of Available CH Group Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di Gruppi CH disponibili</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2</translation>
     </message>
 </context>
 <context>
     <name>HChangeChannelsDialog</name>
     <message>
         <source>&amp;Change</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>Change Selected Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica canali selezionati</translation>
     </message>
     <message>
         <source>Channels: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali: %1</translation>
     </message>
     <message>
         <source>(leave as it is)</source>
-        <translation type="unfinished"></translation>
+        <translation>(lascia invariato)</translation>
     </message>
     <message>
         <source>Velmor does not set the scan memory of EXP channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor non imposta la memoria di scansione dei canali EXP.</translation>
     </message>
 </context>
 <context>
     <name>HChangePreviewDialog</name>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifiutata: %1</translation>
     </message>
     <message>
         <source>Taken as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Accettata come %1: %2</translation>
     </message>
     <message>
         <source>This document</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo documento</translation>
     </message>
     <message>
         <source>After the change</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo la modifica</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Applica</translation>
     </message>
     <message>
         <source>From: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Da: %1</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga</translation>
     </message>
     <message>
         <source>Channel or setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale o impostazione</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonna</translation>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Cella</translation>
     </message>
     <message>
         <source>What happens</source>
-        <translation type="unfinished"></translation>
+        <translation>Esito</translation>
     </message>
     <message>
         <source>Nothing in this document would change.</source>
-        <translation type="unfinished"></translation>
+        <translation>In questo documento non cambierebbe nulla.</translation>
     </message>
     <message>
         <source>1 setting of this document would change as listed; Edit &gt; Undo takes the change back.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 impostazione di questo documento cambierebbe come elencato; Modifica &gt; Annulla annulla la modifica.</translation>
     </message>
     <message>
         <source>%1 settings of this document would change as listed; Edit &gt; Undo takes the change back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 impostazioni di questo documento cambierebbero come elencato; Modifica &gt; Annulla annulla la modifica.</translation>
     </message>
     <message>
         <source>1 cell below is not taken as it stands.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 cella qui sotto non viene accettata così com&apos;è.</translation>
     </message>
     <message>
         <source>%1 cells below are not taken as they stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 celle qui sotto non vengono accettate così come sono.</translation>
     </message>
     <message>
         <source>Apply changes what can be taken and leaves the refused cells out.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Applica» modifica ciò che può essere accettato e tralascia le celle rifiutate.</translation>
     </message>
 </context>
 <context>
     <name>HChannelIndividualView</name>
     <message>
         <source>CH Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>CH attivo</translation>
     </message>
     <message>
         <source>Duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplex</translation>
     </message>
     <message>
         <source>Scan Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria scansione</translation>
     </message>
     <message>
         <source>Duplex Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplex consentito</translation>
     </message>
     <message>
         <source>CH Display</source>
-        <translation type="unfinished"></translation>
+        <translation>CH visualizzato</translation>
     </message>
     <message>
         <source>TX Frequency(MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq. TX (MHz)</translation>
     </message>
     <message>
         <source>RX Frequency(MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq. RX (MHz)</translation>
     </message>
     <message>
         <source>TX Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza TX</translation>
     </message>
     <message>
         <source>TX Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza TX</translation>
     </message>
     <message>
         <source>RX Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza RX</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2</translation>
     </message>
 </context>
 <context>
     <name>HChannelsView</name>
     <message>
         <source>Show &amp;disabled channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra canali &amp;disattivati</translation>
     </message>
     <message>
         <source>Switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivato</translation>
     </message>
     <message>
         <source>Paste Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla canali</translation>
     </message>
     <message>
         <source>Change Selected Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica canali selezionati</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>e altri %1</translation>
     </message>
     <message>
         <source>C&amp;hange Selected Channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica canali selezionati...</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Incolla</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona &amp;tutto</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale</translation>
     </message>
     <message>
         <source>RX</source>
-        <translation type="unfinished"></translation>
+        <translation>RX</translation>
     </message>
     <message>
         <source>TX</source>
-        <translation type="unfinished"></translation>
+        <translation>TX</translation>
     </message>
     <message>
         <source>Duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplex</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.</translation>
     </message>
     <message>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq.</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza</translation>
     </message>
     <message>
         <source>On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>On/Off</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria</translation>
     </message>
 </context>
 <context>
     <name>HCommonView</name>
     <message>
         <source>SCAN Resume Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo ripresa SCAN</translation>
     </message>
 </context>
 <context>
     <name>HCompareDialog</name>
     <message>
         <source>This document</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo documento</translation>
     </message>
     <message>
         <source>Other file</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro file</translation>
     </message>
     <message>
         <source>&amp;Copy as Text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia come testo</translation>
     </message>
     <message>
         <source>Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta con</translation>
     </message>
     <message>
         <source>This document: %1
 Other file: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo documento: %1
+Altro file: %2</translation>
     </message>
 </context>
 <context>
     <name>HGeneralView</name>
     <message>
         <source>Radio identity in these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Identità radio in queste impostazioni</translation>
     </message>
     <message>
         <source>A download keeps the radio&apos;s own MMSI, DSC remaining count and SAME codes; Radio &gt; Set Radio Identity... sets them.</source>
-        <translation type="unfinished"></translation>
+        <translation>La scrittura nella radio mantiene l&apos;MMSI, il conteggio DSC residuo e i codici SAME della radio stessa; Radio &gt; Imposta identità radio... li imposta.</translation>
     </message>
     <message>
         <source>MMSI:</source>
-        <translation type="unfinished"></translation>
+        <translation>MMSI:</translation>
     </message>
     <message>
         <source>DSC remaining count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteggio DSC residuo:</translation>
     </message>
     <message>
         <source>SAME codes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codici SAME:</translation>
     </message>
 </context>
 <context>
     <name>HLeftTreeView</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <source>Programmable Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale programmabile</translation>
     </message>
     <message>
         <source>EXP Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale EXP</translation>
     </message>
     <message>
         <source>Available CH Group Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi CH disponibili</translation>
     </message>
     <message>
         <source>Common Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni comuni</translation>
     </message>
     <message>
         <source>ATIS Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni ATIS</translation>
     </message>
     <message>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Meteo</translation>
     </message>
     <message>
         <source>[Enable]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Attivo]</translation>
     </message>
 </context>
 <context>
     <name>HRadioIdentityDialog</name>
     <message>
         <source>Set Radio Identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta identità radio</translation>
     </message>
     <message>
         <source>The MMSI is this radio&apos;s identity in every DSC call, distress calls included. A download never changes it, nor the DSC remaining count or the SAME codes: they are set here, on purpose.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;MMSI è l&apos;identità di questa radio in ogni chiamata DSC, comprese le chiamate di soccorso. La scrittura nella radio non lo cambia mai, né cambia il conteggio DSC residuo o i codici SAME: si impostano qui, di proposito.</translation>
     </message>
     <message>
         <source>&amp;Write to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scrivi nella radio</translation>
     </message>
     <message>
         <source>The radio holds</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio contiene</translation>
     </message>
     <message>
         <source>Read &amp;Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leggi radio</translation>
     </message>
     <message>
         <source>MMSI:</source>
-        <translation type="unfinished"></translation>
+        <translation>MMSI:</translation>
     </message>
     <message>
         <source>DSC remaining count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteggio DSC residuo:</translation>
     </message>
     <message>
         <source>SAME codes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codici SAME:</translation>
     </message>
     <message>
         <source>New identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova identità</translation>
     </message>
     <message>
         <source>New &amp;MMSI:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo &amp;MMSI:</translation>
     </message>
     <message>
         <source>Re&amp;peat MMSI:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti MMSI:</translation>
     </message>
     <message>
         <source>&amp;SAME codes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codici S&amp;AME:</translation>
     </message>
     <message>
         <source>not read yet</source>
-        <translation type="unfinished"></translation>
+        <translation>non ancora letto</translation>
     </message>
     <message>
         <source>Read the radio first: Velmor shows what it holds before anything is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggere prima la radio: Velmor mostra ciò che contiene prima di cambiare qualsiasi cosa.</translation>
     </message>
     <message>
         <source>This radio&apos;s MMSI is set. Only maintenance mode changes it: start Velmor with /m and the maintenance password. The SAME codes can be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;MMSI di questa radio è impostato. Solo la modalità di manutenzione lo cambia: avviare Velmor con /m e la password di manutenzione. I codici SAME si possono cambiare.</translation>
     </message>
     <message>
         <source>Maintenance mode: a new MMSI replaces the one this radio holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di manutenzione: un nuovo MMSI sostituisce quello contenuto nella radio.</translation>
     </message>
     <message>
         <source>This radio has no MMSI yet. Type the one issued for your vessel or radio; a radio usually takes it once. Leave both boxes empty to keep it unset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa radio non ha ancora un MMSI. Digitare quello assegnato alla propria unità o radio; di solito una radio lo accetta una sola volta. Lasciare vuote entrambe le caselle per non impostarlo.</translation>
     </message>
     <message>
         <source>The two MMSIs differ: type the same MMSI in both boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>I due MMSI sono diversi: digitare lo stesso MMSI in entrambe le caselle.</translation>
     </message>
     <message>
         <source>SAME code %1 must be exactly 6 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il codice SAME %1 deve avere esattamente 6 cifre.</translation>
     </message>
     <message>
         <source>The radio holds this MMSI and these SAME codes already: there is nothing to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio contiene già questo MMSI e questi codici SAME: non c&apos;è nulla da scrivere.</translation>
     </message>
     <message>
         <source>Write this identity into the radio?</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivere questa identità nella radio?</translation>
     </message>
     <message>
         <source>MMSI: %1 → %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>MMSI: %1 → %2 (%3)</translation>
     </message>
     <message>
         <source>SAME codes: %1
 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Codici SAME: %1
+→ %2</translation>
     </message>
     <message>
         <source>Nothing else in the radio changes. Velmor reads the radio again and keeps its settings from before as a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nient&apos;altro cambia nella radio. Velmor rilegge la radio e conserva come backup le impostazioni precedenti.</translation>
     </message>
     <message>
         <source>Identity Written!
 MMSI: %1
 SAME codes: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Identità scritta!
+MMSI: %1
+Codici SAME: %2</translation>
     </message>
 </context>
 <context>
     <name>HTarnCommunicationDialog</name>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura dalla radio</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura nella radio</translation>
     </message>
 </context>
 <context>
     <name>HWXChannelView</name>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione</translation>
     </message>
     <message>
         <source>Channel%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale%1</translation>
     </message>
     <message>
         <source>Enable of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivazione di %1</translation>
     </message>
     <message>
         <source>Scan of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione di %1</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indietro</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avanti</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommario</translation>
     </message>
     <message>
         <source>C&amp;ontents</source>
-        <translation type="unfinished"></translation>
+        <translation>So&amp;mmario</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerca</translation>
     </message>
     <message>
         <source>Words to look for</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole da cercare</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trova</translation>
     </message>
     <message>
         <source>No page holds all of these words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna pagina contiene tutte queste parole.</translation>
     </message>
     <message>
         <source>1 page found:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 pagina trovata:</translation>
     </message>
     <message>
         <source>%1 pages found:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pagine trovate:</translation>
     </message>
     <message>
         <source>Velmor Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida di Velmor</translation>
     </message>
 </context>
 <context>
     <name>IdentityTexts</name>
     <message>
         <source>not an MMSI</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un MMSI</translation>
     </message>
     <message>
         <source>The radio kept its own MMSI %1; the document&apos;s MMSI %2 was not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio ha mantenuto il proprio MMSI %1; l&apos;MMSI %2 del documento non è stato scritto.</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>non impostato</translation>
     </message>
     <message>
         <source>ship station</source>
-        <translation type="unfinished"></translation>
+        <translation>stazione di nave</translation>
     </message>
     <message>
         <source>group call</source>
-        <translation type="unfinished"></translation>
+        <translation>chiamata di gruppo</translation>
     </message>
     <message>
         <source>coast station</source>
-        <translation type="unfinished"></translation>
+        <translation>stazione costiera</translation>
     </message>
     <message>
         <source>hand-held radio</source>
-        <translation type="unfinished"></translation>
+        <translation>VHF portatile</translation>
     </message>
     <message>
         <source>SAR aircraft</source>
-        <translation type="unfinished"></translation>
+        <translation>aeromobile SAR</translation>
     </message>
     <message>
         <source>AIS-SART</source>
-        <translation type="unfinished"></translation>
+        <translation>AIS-SART</translation>
     </message>
     <message>
         <source>man overboard device</source>
-        <translation type="unfinished"></translation>
+        <translation>dispositivo uomo a mare</translation>
     </message>
     <message>
         <source>EPIRB-AIS</source>
-        <translation type="unfinished"></translation>
+        <translation>EPIRB-AIS</translation>
     </message>
     <message>
         <source>craft associated with a parent ship</source>
-        <translation type="unfinished"></translation>
+        <translation>unità associata a una nave madre</translation>
     </message>
     <message>
         <source>aid to navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>aiuto alla navigazione</translation>
     </message>
     <message>
         <source>%1, MID %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, MID %2</translation>
     </message>
     <message>
         <source>An MMSI is 9 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un MMSI è composto da 9 cifre.</translation>
     </message>
     <message>
         <source>000000000 is no MMSI: it means that none is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>000000000 non è un MMSI: significa che non ne è impostato nessuno.</translation>
     </message>
     <message>
         <source>No MMSI begins as %1 does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun MMSI inizia come %1.</translation>
     </message>
     <message>
         <source>%1 has the form %2, but %3 is no MID: MIDs lie between 201 and 775.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha il formato «%2», ma %3 non è un MID: i MID sono compresi tra 201 e 775.</translation>
     </message>
     <message>
         <source>%1 has the form %2: a hand-held radio does not carry such a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha il formato «%2»: un VHF portatile non ha un numero di questo tipo.</translation>
     </message>
     <message>
         <source>%1 has the form %2: it is not one radio&apos;s own number. A hand-held radio usually carries a ship station&apos;s or a hand-held radio&apos;s number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha il formato «%2»: non è il numero proprio di una singola radio. Un VHF portatile ha di solito il numero di una stazione di nave o quello di un VHF portatile.</translation>
     </message>
     <message>
         <source>This radio&apos;s MMSI %1 is set already. Only maintenance mode changes a set MMSI: start Velmor with /m and the maintenance password.
 Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;MMSI %1 di questa radio è già impostato. Solo la modalità di manutenzione cambia un MMSI impostato: avviare Velmor con /m e la password di manutenzione.
+Non è stato scritto nulla.</translation>
     </message>
     <message>
         <source>This radio holds the MMSI %1, the radio read before %2: is another radio on the cable? Read the radio again.
 Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa radio contiene l&apos;MMSI %1, la radio letta prima %2: c&apos;è un&apos;altra radio sul cavo? Rileggere la radio.
+Non è stato scritto nulla.</translation>
     </message>
 </context>
 <context>
@@ -1370,7 +1386,9 @@ Nothing was written.</source>
         <source>%1
 This file is read-only.
 Choose another file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Il file è di sola lettura.
+Scegliere un altro nome di file.</translation>
     </message>
 </context>
 <context>
@@ -1466,11 +1484,11 @@ Choose another file name.</source>
     <name>SingleInstance</name>
     <message>
         <source>No private runtime folder: XDG_RUNTIME_DIR, or else %1, must be a folder of yours that no one else may enter (mode 0700).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna cartella di runtime privata: XDG_RUNTIME_DIR, oppure %1, deve essere una cartella propria in cui nessun altro può entrare (modo 0700).</translation>
     </message>
     <message>
         <source>The runtime folder&apos;s path is too long for a local socket: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso della cartella di runtime è troppo lungo per un socket locale: %1</translation>
     </message>
 </context>
 <context>
@@ -1478,233 +1496,263 @@ Choose another file name.</source>
     <message>
         <source>Problem opening file<byte value="xd"/>
 File Name = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema nell&apos;apertura del file</translation>
     </message>
     <message>
         <source>Problem writing to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema nella scrittura del file</translation>
     </message>
     <message>
         <source>Problem reading from file<byte value="xd"/>
 File Name = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema nella lettura del file</translation>
     </message>
     <message>
         <source>Problem opening file<byte value="xd"/>
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema nell&apos;apertura del file</translation>
     </message>
     <message>
         <source>Do  you want to write default file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivere il file predefinito?</translation>
     </message>
     <message>
         <source>The File cannot be Opened.<byte value="xd"/>
 The File&apos;s format is invalid or not Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file.</translation>
     </message>
     <message>
         <source>The File&apos;s attribute is Read_Only.<byte value="xd"/>
 File Name = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è di sola lettura.</translation>
     </message>
     <message>
         <source>It is Illegal action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione non consentita.</translation>
     </message>
     <message>
         <source>Product Number is Mismatch
  Change Internal Product Number?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di prodotto non corrisponde.
+ Cambiare il numero di prodotto interno?</translation>
     </message>
     <message>
         <source>The Product begins with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il prodotto inizia con %1</translation>
     </message>
     <message>
         <source>&lt;Upload-%1&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Lettura-%1&gt;</translation>
     </message>
     <message>
         <source>Get_Current_directory_Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la cartella corrente</translation>
     </message>
     <message>
         <source>Set_Current_directory_Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile impostare la cartella corrente</translation>
     </message>
     <message>
         <source>Velmor for SV62A</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor per SV62A</translation>
     </message>
     <message>
         <source>Velmor Ver%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor Ver%1</translation>
     </message>
     <message>
         <source>Read data from radio
 Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Legge i dati dalla radio
+Leggi dalla radio</translation>
     </message>
     <message>
         <source>Program radio with data
 Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma la radio con i dati
+Scrivi nella radio</translation>
     </message>
     <message>
         <source>Upload
 Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi dalla radio
+Leggi dalla radio</translation>
     </message>
     <message>
         <source>Download
 Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi nella radio
+Scrivi nella radio</translation>
     </message>
     <message>
         <source>Overview features and options on Velmor
 Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramica delle funzioni e delle opzioni di Velmor
+Primi passi</translation>
     </message>
     <message>
         <source>Solutions to common programming problems
 Common Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluzioni ai problemi di programmazione più comuni
+Problemi comuni</translation>
     </message>
     <message>
         <source>Information on Velmor
 About Velmor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Velmor
+Informazioni su Velmor...</translation>
     </message>
     <message>
         <source>Configure Velmor</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura Velmor</translation>
     </message>
     <message>
         <source>Switch to the SV62A
 SV62A</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa a SV62A
+SV62A</translation>
     </message>
     <message>
         <source>Switch to the SV62B
 SV62B</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa a SV62B
+SV62B</translation>
     </message>
     <message>
         <source>Save the settings report as a PDF file
 Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il report delle impostazioni come file PDF
+Esporta come PDF</translation>
     </message>
     <message>
         <source>Open a backup of a radio&apos;s settings
 Open Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre un backup delle impostazioni di una radio
+Apri backup</translation>
     </message>
     <message>
         <source>Compare the document&apos;s settings with those of a settings file
 Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta le impostazioni del documento con quelle di un file di impostazioni
+Confronta con</translation>
     </message>
     <message>
         <source>Save the channels and settings as a spreadsheet (CSV) file
 Export Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva i canali e le impostazioni in un file di foglio di calcolo (CSV)
+Esporta canali</translation>
     </message>
     <message>
         <source>Take channels and settings from a spreadsheet (CSV) file
 Import Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Prende canali e impostazioni da un file di foglio di calcolo (CSV)
+Importa canali</translation>
     </message>
     <message>
         <source>Take every setting of another settings file into the document
 Import Settings From</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprende nel documento tutte le impostazioni di un altro file di impostazioni
+Importa impostazioni da</translation>
     </message>
     <message>
         <source>Set CH Enable, TX Power, Duplex or Scan Memory of the channels selected in the list
 Change Selected Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta CH attivo, Potenza TX, Duplex o Memoria scansione dei canali selezionati nell&apos;elenco
+Modifica canali selezionati</translation>
     </message>
     <message>
         <source>Velmor</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor</translation>
     </message>
     <message>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un nuovo documento
+Nuovo</translation>
     </message>
     <message>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre un documento esistente
+Apri</translation>
     </message>
     <message>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il documento attivo
+Salva</translation>
     </message>
     <message>
         <source>Save the active document with a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il documento attivo con un nuovo nome
+Salva con nome</translation>
     </message>
     <message>
         <source>Change the printer and printing options
 Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia la stampante e le opzioni di stampa
+Imposta stampante</translation>
     </message>
     <message>
         <source>Print the active document
 Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa il documento attivo
+Stampa</translation>
     </message>
     <message>
         <source>Display full pages
 Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza le pagine intere
+Anteprima di stampa</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre questo documento</translation>
     </message>
     <message>
         <source>Undo the last action
 Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla l&apos;ultima azione
+Annulla</translation>
     </message>
     <message>
         <source>Redo the previously undone action
 Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripete l&apos;azione annullata in precedenza
+Ripeti</translation>
     </message>
     <message>
         <source>List Help topics
 Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenca gli argomenti della Guida
+Argomenti Guida</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiude l&apos;applicazione; chiede di salvare i documenti
+Esci</translation>
     </message>
     <message>
         <source>Display help for current task or command
 Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza la guida per l&apos;attività o il comando corrente
+Aiuto</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare le modifiche a %1?</translation>
     </message>
     <message>
         <source>Failed to open document.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il documento.
+%1</translation>
     </message>
     <message>
         <source>F1 for Help   F10 for Menus</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 per l&apos;aiuto   F10 per i menu</translation>
     </message>
 </context>
 </TS>
