@@ -30,11 +30,11 @@ struct FleetRadioResult {
     // read whole and accepted; 0 and empty before.
     int productType = 0;
     std::string mmsi;
-    int result = 1;                  // 0: the download succeeded
-    ShownText message;               // the download's result message, one or more lines
-    std::string backup;              // the radio's before-download backup; empty when none was written
-    std::vector<ShownText> notes;    // a backup that could not be written, a partly written radio
-    std::string logProblem;          // why the radio's line is missing from the fleet log; empty when it is there
+    int result = 1;                // 0: the download succeeded
+    ShownText message;             // the download's result message, one or more lines
+    std::string backup;            // the radio's before-download backup; empty when none was written
+    std::vector<ShownText> notes;  // a backup that could not be written, a partly written radio
+    std::string logProblem;        // why the radio's line is missing from the fleet log; empty when it is there
 };
 
 // What a fleet download tells whoever runs it, about each radio by its place in the list of ports.

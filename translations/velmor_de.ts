@@ -25,10 +25,6 @@ Alle Rechte vorbehalten.</translation>
         <translation>Sicherungen der Funkgeräteeinstellungen &amp;behalten</translation>
     </message>
     <message>
-        <source>No serial port found: plug in the programming cable</source>
-        <translation>Keine serielle Schnittstelle gefunden: Schließen Sie das Programmierkabel an</translation>
-    </message>
-    <message>
         <source>Configuration</source>
         <translation>Konfiguration</translation>
     </message>
@@ -306,6 +302,14 @@ Zeile %3: %4</translation>
     <message>
         <source>Redo %1</source>
         <translation>Wiederherstellen: %1</translation>
+    </message>
+    <message>
+        <source>Download to &amp;Several Radios...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the settings into several radios at once, each through its own cable</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -738,6 +742,10 @@ Open the file there with File &gt; Open.</source>
         <source>%1 settings differ.</source>
         <translation>%1 Einstellungen sind verschieden.</translation>
     </message>
+    <message>
+        <source>Differences</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HATISView</name>
@@ -878,6 +886,10 @@ Open the file there with File &gt; Open.</source>
         <source>Apply changes what can be taken and leaves the refused cells out.</source>
         <translation>„Übernehmen“ ändert, was übernommen werden kann, und lässt die abgelehnten Zellen aus.</translation>
     </message>
+    <message>
+        <source>Refused and adjusted cells</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HChannelIndividualView</name>
@@ -1004,6 +1016,10 @@ Open the file there with File &gt; Open.</source>
         <source>Memory</source>
         <translation>Speicher</translation>
     </message>
+    <message>
+        <source>Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HCommonView</name>
@@ -1035,6 +1051,45 @@ Open the file there with File &gt; Open.</source>
 Other file: %2</source>
         <translation>Dieses Dokument: %1
 Andere Datei: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HFleetDownloadDialog</name>
+    <message>
+        <source>Backup: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download to Several Radios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the open settings into the radio on every ticked port at once, as Download writes one radio: each radio keeps its own MMSI and gets its own backup, and one that fails stops none of the others. Connect each radio with its own cable and tick its port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ports:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 radios written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fleet log %1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1093,6 +1148,10 @@ Andere Datei: %2</translation>
     <message>
         <source>[Enable]</source>
         <translation>[Aktiv]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1272,14 @@ SAME-Codes: %2</translation>
     <message>
         <source>Download</source>
         <translation>Ins Funkgerät schreiben</translation>
+    </message>
+    <message>
+        <source>Transfer status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1378,6 +1445,13 @@ Es wurde nichts geschrieben.</translation>
 Nothing was written.</source>
         <translation>Dieses Funkgerät enthält die MMSI %1, das zuvor gelesene %2: Hängt ein anderes Funkgerät am Kabel? Lesen Sie das Funkgerät erneut aus.
 Es wurde nichts geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>PortTexts</name>
+    <message>
+        <source>No serial port found: plug in the programming cable</source>
+        <translation type="unfinished">Keine serielle Schnittstelle gefunden: Schließen Sie das Programmierkabel an</translation>
     </message>
 </context>
 <context>

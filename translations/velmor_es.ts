@@ -25,10 +25,6 @@ Todos los derechos reservados.</translation>
         <translation>Guardar &amp;copias de seguridad</translation>
     </message>
     <message>
-        <source>No serial port found: plug in the programming cable</source>
-        <translation>No se encuentra ningún puerto serie: conecte el cable de programación</translation>
-    </message>
-    <message>
         <source>Configuration</source>
         <translation>Configuración</translation>
     </message>
@@ -306,6 +302,14 @@ Línea %3: %4</translation>
     <message>
         <source>Redo %1</source>
         <translation>Rehacer %1</translation>
+    </message>
+    <message>
+        <source>Download to &amp;Several Radios...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the settings into several radios at once, each through its own cable</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -738,6 +742,10 @@ Abra el archivo allí con Archivo &gt; Abrir.</translation>
         <source>%1 settings differ.</source>
         <translation>%1 ajustes son distintos.</translation>
     </message>
+    <message>
+        <source>Differences</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HATISView</name>
@@ -878,6 +886,10 @@ Abra el archivo allí con Archivo &gt; Abrir.</translation>
         <source>Apply changes what can be taken and leaves the refused cells out.</source>
         <translation>Aplicar cambia lo que se puede tomar y deja fuera las celdas rechazadas.</translation>
     </message>
+    <message>
+        <source>Refused and adjusted cells</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HChannelIndividualView</name>
@@ -1004,6 +1016,10 @@ Abra el archivo allí con Archivo &gt; Abrir.</translation>
         <source>Memory</source>
         <translation>Memoria</translation>
     </message>
+    <message>
+        <source>Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HCommonView</name>
@@ -1035,6 +1051,45 @@ Abra el archivo allí con Archivo &gt; Abrir.</translation>
 Other file: %2</source>
         <translation>Este documento: %1
 Otro archivo: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HFleetDownloadDialog</name>
+    <message>
+        <source>Backup: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download to Several Radios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the open settings into the radio on every ticked port at once, as Download writes one radio: each radio keeps its own MMSI and gets its own backup, and one that fails stops none of the others. Connect each radio with its own cable and tick its port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ports:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 radios written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fleet log %1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1093,6 +1148,10 @@ Otro archivo: %2</translation>
     <message>
         <source>[Enable]</source>
         <translation>[Activo]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1272,14 @@ Códigos SAME: %2</translation>
     <message>
         <source>Download</source>
         <translation>Escribir en la radio</translation>
+    </message>
+    <message>
+        <source>Transfer status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1378,6 +1445,13 @@ No se ha escrito nada.</translation>
 Nothing was written.</source>
         <translation>Esta radio tiene el MMSI %1 y la radio leída antes tenía el %2: ¿hay otra radio conectada al cable? Vuelva a leer la radio.
 No se ha escrito nada.</translation>
+    </message>
+</context>
+<context>
+    <name>PortTexts</name>
+    <message>
+        <source>No serial port found: plug in the programming cable</source>
+        <translation type="unfinished">No se encuentra ningún puerto serie: conecte el cable de programación</translation>
     </message>
 </context>
 <context>

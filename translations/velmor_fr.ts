@@ -25,10 +25,6 @@ Tous droits réservés.</translation>
         <translation>Conserver des &amp;sauvegardes des réglages de la radio</translation>
     </message>
     <message>
-        <source>No serial port found: plug in the programming cable</source>
-        <translation>Aucun port série trouvé : branchez le câble de programmation</translation>
-    </message>
-    <message>
         <source>Configuration</source>
         <translation>Configuration</translation>
     </message>
@@ -104,15 +100,15 @@ Tous droits réservés.</translation>
 %2
 
 Choose the port in the Configuration dialog now?</source>
-        <translation>COM%1 ne peut pas servir au transfert :
+        <translation>COM%1 ne peut pas servir au transfert&#xa0;:
 %2
 
-Choisir maintenant le port dans la fenêtre Configuration ?</translation>
+Choisir maintenant le port dans la fenêtre Configuration&#xa0;?</translation>
     </message>
     <message>
         <source>COM%1 cannot be used for the transfer:
 %2</source>
-        <translation>COM%1 ne peut pas servir au transfert :
+        <translation>COM%1 ne peut pas servir au transfert&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -152,8 +148,8 @@ Choisir maintenant le port dans la fenêtre Configuration ?</translation>
     <message>
         <source>%1: the rows of %2 cannot be read.
 Line %3: %4</source>
-        <translation>%1 : les lignes de %2 ne peuvent pas être lues.
-Ligne %3 : %4</translation>
+        <translation>%1&#xa0;: les lignes de %2 ne peuvent pas être lues.
+Ligne %3&#xa0;: %4</translation>
     </message>
     <message>
         <source>Import Settings From</source>
@@ -297,7 +293,7 @@ Ligne %3 : %4</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation>Annuler : %1</translation>
+        <translation>Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <source>Redo</source>
@@ -305,7 +301,15 @@ Ligne %3 : %4</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation>Rétablir : %1</translation>
+        <translation>Rétablir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Download to &amp;Several Radios...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the settings into several radios at once, each through its own cable</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -343,7 +347,7 @@ Ligne %3 : %4</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation>&amp;Nom :</translation>
+        <translation>&amp;Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Paper</source>
@@ -351,7 +355,7 @@ Ligne %3 : %4</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation>&amp;Format :</translation>
+        <translation>&amp;Format&#xa0;:</translation>
     </message>
     <message>
         <source>Orientation</source>
@@ -363,19 +367,19 @@ Ligne %3 : %4</translation>
     </message>
     <message>
         <source>&amp;Left:</source>
-        <translation>&amp;Gauche :</translation>
+        <translation>&amp;Gauche&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Right:</source>
-        <translation>&amp;Droite :</translation>
+        <translation>&amp;Droite&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Top:</source>
-        <translation>&amp;Haut :</translation>
+        <translation>&amp;Haut&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Bottom:</source>
-        <translation>&amp;Bas :</translation>
+        <translation>&amp;Bas&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -395,14 +399,14 @@ Ligne %3 : %4</translation>
         <source>Velmor is running already but did not answer, so it did not open
 %1
 Open the file there with File &gt; Open.</source>
-        <translation>Velmor est déjà lancé mais n&apos;a pas répondu ; il n&apos;a donc pas ouvert
+        <translation>Velmor est déjà lancé mais n&apos;a pas répondu&#xa0;; il n&apos;a donc pas ouvert
 %1
 Ouvrez le fichier dans cette fenêtre avec Fichier &gt; Ouvrir.</translation>
     </message>
     <message>
         <source>Velmor runs unguarded: a copy of it started later does not find this one, so two may run at once.
 %1</source>
-        <translation>Velmor fonctionne sans protection : une autre instance lancée plus tard ne trouvera pas celle-ci, deux peuvent donc tourner en même temps.
+        <translation>Velmor fonctionne sans protection&#xa0;: une autre instance lancée plus tard ne trouvera pas celle-ci, deux peuvent donc tourner en même temps.
 %1</translation>
     </message>
 </context>
@@ -663,19 +667,19 @@ Ouvrez le fichier dans cette fenêtre avec Fichier &gt; Ouvrir.</translation>
     </message>
     <message>
         <source>Port Open Error!</source>
-        <translation>Erreur d&apos;ouverture du port !</translation>
+        <translation>Erreur d&apos;ouverture du port&#xa0;!</translation>
     </message>
     <message>
         <source>Communication Error!</source>
-        <translation>Erreur de communication !</translation>
+        <translation>Erreur de communication&#xa0;!</translation>
     </message>
     <message>
         <source>TimeOut!</source>
-        <translation>Délai dépassé !</translation>
+        <translation>Délai dépassé&#xa0;!</translation>
     </message>
     <message>
         <source>Switch radio On!</source>
-        <translation>Allumez la radio !</translation>
+        <translation>Allumez la radio&#xa0;!</translation>
     </message>
     <message>
         <source>Product Number is mismatched.</source>
@@ -687,26 +691,26 @@ Ouvrez le fichier dans cette fenêtre avec Fichier &gt; Ouvrir.</translation>
     </message>
     <message>
         <source>Upload Complete!</source>
-        <translation>Lecture terminée !</translation>
+        <translation>Lecture terminée&#xa0;!</translation>
     </message>
     <message>
         <source>Download Complete!</source>
-        <translation>Écriture terminée !</translation>
+        <translation>Écriture terminée&#xa0;!</translation>
     </message>
     <message>
         <source>Identity Written!</source>
-        <translation>Identité écrite !</translation>
+        <translation>Identité écrite&#xa0;!</translation>
     </message>
     <message>
         <source>Download stopped: the radio&apos;s settings could not be kept, so nothing was written to the radio.</source>
-        <translation>Écriture interrompue : les réglages de la radio n&apos;ont pas pu être sauvegardés, rien n&apos;a donc été écrit dans la radio.</translation>
+        <translation>Écriture interrompue&#xa0;: les réglages de la radio n&apos;ont pas pu être sauvegardés, rien n&apos;a donc été écrit dans la radio.</translation>
     </message>
 </context>
 <context>
     <name>CommunicationSession</name>
     <message>
         <source>To download without a backup, switch off &quot;Keep backups&quot; in File &gt; Configure.</source>
-        <translation>Pour écrire dans la radio sans sauvegarde, désactivez « Conserver des sauvegardes » dans Fichier &gt; Configurer.</translation>
+        <translation>Pour écrire dans la radio sans sauvegarde, désactivez «&#xa0;Conserver des sauvegardes&#xa0;» dans Fichier &gt; Configurer.</translation>
     </message>
 </context>
 <context>
@@ -737,6 +741,10 @@ Ouvrez le fichier dans cette fenêtre avec Fichier &gt; Ouvrir.</translation>
     <message>
         <source>%1 settings differ.</source>
         <translation>%1 réglages diffèrent.</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -797,7 +805,7 @@ Ouvrez le fichier dans cette fenêtre avec Fichier &gt; Ouvrir.</translation>
     </message>
     <message>
         <source>Channels: %1</source>
-        <translation>Canaux : %1</translation>
+        <translation>Canaux&#xa0;: %1</translation>
     </message>
     <message>
         <source>(leave as it is)</source>
@@ -812,11 +820,11 @@ Ouvrez le fichier dans cette fenêtre avec Fichier &gt; Ouvrir.</translation>
     <name>HChangePreviewDialog</name>
     <message>
         <source>Refused: %1</source>
-        <translation>Refusé : %1</translation>
+        <translation>Refusé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Taken as %1: %2</source>
-        <translation>Retenu comme %1 : %2</translation>
+        <translation>Retenu comme %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>This document</source>
@@ -832,7 +840,7 @@ Ouvrez le fichier dans cette fenêtre avec Fichier &gt; Ouvrir.</translation>
     </message>
     <message>
         <source>From: %1</source>
-        <translation>Source : %1</translation>
+        <translation>Source&#xa0;: %1</translation>
     </message>
     <message>
         <source>Line</source>
@@ -860,11 +868,11 @@ Ouvrez le fichier dans cette fenêtre avec Fichier &gt; Ouvrir.</translation>
     </message>
     <message>
         <source>1 setting of this document would change as listed; Edit &gt; Undo takes the change back.</source>
-        <translation>1 réglage de ce document changerait comme indiqué ; Édition &gt; Annuler revient sur la modification.</translation>
+        <translation>1 réglage de ce document changerait comme indiqué&#xa0;; Édition &gt; Annuler revient sur la modification.</translation>
     </message>
     <message>
         <source>%1 settings of this document would change as listed; Edit &gt; Undo takes the change back.</source>
-        <translation>%1 réglages de ce document changeraient comme indiqué ; Édition &gt; Annuler revient sur la modification.</translation>
+        <translation>%1 réglages de ce document changeraient comme indiqué&#xa0;; Édition &gt; Annuler revient sur la modification.</translation>
     </message>
     <message>
         <source>1 cell below is not taken as it stands.</source>
@@ -877,6 +885,10 @@ Ouvrez le fichier dans cette fenêtre avec Fichier &gt; Ouvrir.</translation>
     <message>
         <source>Apply changes what can be taken and leaves the refused cells out.</source>
         <translation>Appliquer modifie ce qui peut être repris et laisse de côté les cellules refusées.</translation>
+    </message>
+    <message>
+        <source>Refused and adjusted cells</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1004,6 +1016,10 @@ Ouvrez le fichier dans cette fenêtre avec Fichier &gt; Ouvrir.</translation>
         <source>Memory</source>
         <translation>Mém.</translation>
     </message>
+    <message>
+        <source>Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HCommonView</name>
@@ -1033,8 +1049,47 @@ Ouvrez le fichier dans cette fenêtre avec Fichier &gt; Ouvrir.</translation>
     <message>
         <source>This document: %1
 Other file: %2</source>
-        <translation>Ce document : %1
-Autre fichier : %2</translation>
+        <translation>Ce document&#xa0;: %1
+Autre fichier&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HFleetDownloadDialog</name>
+    <message>
+        <source>Backup: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download to Several Radios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the open settings into the radio on every ticked port at once, as Download writes one radio: each radio keeps its own MMSI and gets its own backup, and one that fails stops none of the others. Connect each radio with its own cable and tick its port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ports:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 radios written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fleet log %1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1045,19 +1100,19 @@ Autre fichier : %2</translation>
     </message>
     <message>
         <source>A download keeps the radio&apos;s own MMSI, DSC remaining count and SAME codes; Radio &gt; Set Radio Identity... sets them.</source>
-        <translation>Une écriture dans la radio conserve le MMSI, le compteur DSC restant et les codes SAME de la radio ; Radio &gt; Identité de la radio... permet de les régler.</translation>
+        <translation>Une écriture dans la radio conserve le MMSI, le compteur DSC restant et les codes SAME de la radio&#xa0;; Radio &gt; Identité de la radio... permet de les régler.</translation>
     </message>
     <message>
         <source>MMSI:</source>
-        <translation>MMSI :</translation>
+        <translation>MMSI&#xa0;:</translation>
     </message>
     <message>
         <source>DSC remaining count:</source>
-        <translation>Compteur DSC restant :</translation>
+        <translation>Compteur DSC restant&#xa0;:</translation>
     </message>
     <message>
         <source>SAME codes:</source>
-        <translation>Codes SAME :</translation>
+        <translation>Codes SAME&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1149,10 @@ Autre fichier : %2</translation>
         <source>[Enable]</source>
         <translation>[Actif]</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HRadioIdentityDialog</name>
@@ -1103,7 +1162,7 @@ Autre fichier : %2</translation>
     </message>
     <message>
         <source>The MMSI is this radio&apos;s identity in every DSC call, distress calls included. A download never changes it, nor the DSC remaining count or the SAME codes: they are set here, on purpose.</source>
-        <translation>Le MMSI est l&apos;identité de cette radio dans chaque appel DSC, appels de détresse compris. Une écriture dans la radio ne le modifie jamais, pas plus que le compteur DSC restant ou les codes SAME : ils se règlent ici, volontairement.</translation>
+        <translation>Le MMSI est l&apos;identité de cette radio dans chaque appel DSC, appels de détresse compris. Une écriture dans la radio ne le modifie jamais, pas plus que le compteur DSC restant ou les codes SAME&#xa0;: ils se règlent ici, volontairement.</translation>
     </message>
     <message>
         <source>&amp;Write to Radio</source>
@@ -1119,15 +1178,15 @@ Autre fichier : %2</translation>
     </message>
     <message>
         <source>MMSI:</source>
-        <translation>MMSI :</translation>
+        <translation>MMSI&#xa0;:</translation>
     </message>
     <message>
         <source>DSC remaining count:</source>
-        <translation>Compteur DSC restant :</translation>
+        <translation>Compteur DSC restant&#xa0;:</translation>
     </message>
     <message>
         <source>SAME codes:</source>
-        <translation>Codes SAME :</translation>
+        <translation>Codes SAME&#xa0;:</translation>
     </message>
     <message>
         <source>New identity</source>
@@ -1135,15 +1194,15 @@ Autre fichier : %2</translation>
     </message>
     <message>
         <source>New &amp;MMSI:</source>
-        <translation>Nouveau &amp;MMSI :</translation>
+        <translation>Nouveau &amp;MMSI&#xa0;:</translation>
     </message>
     <message>
         <source>Re&amp;peat MMSI:</source>
-        <translation>&amp;Répéter le MMSI :</translation>
+        <translation>&amp;Répéter le MMSI&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;SAME codes:</source>
-        <translation>Codes &amp;SAME :</translation>
+        <translation>Codes &amp;SAME&#xa0;:</translation>
     </message>
     <message>
         <source>not read yet</source>
@@ -1151,23 +1210,23 @@ Autre fichier : %2</translation>
     </message>
     <message>
         <source>Read the radio first: Velmor shows what it holds before anything is changed.</source>
-        <translation>Lisez d&apos;abord la radio : Velmor affiche son contenu avant toute modification.</translation>
+        <translation>Lisez d&apos;abord la radio&#xa0;: Velmor affiche son contenu avant toute modification.</translation>
     </message>
     <message>
         <source>This radio&apos;s MMSI is set. Only maintenance mode changes it: start Velmor with /m and the maintenance password. The SAME codes can be changed.</source>
-        <translation>Le MMSI de cette radio est déjà programmé. Seul le mode maintenance permet de le modifier : lancez Velmor avec /m et le mot de passe de maintenance. Les codes SAME peuvent être modifiés.</translation>
+        <translation>Le MMSI de cette radio est déjà programmé. Seul le mode maintenance permet de le modifier&#xa0;: lancez Velmor avec /m et le mot de passe de maintenance. Les codes SAME peuvent être modifiés.</translation>
     </message>
     <message>
         <source>Maintenance mode: a new MMSI replaces the one this radio holds.</source>
-        <translation>Mode maintenance : un nouveau MMSI remplace celui que contient cette radio.</translation>
+        <translation>Mode maintenance&#xa0;: un nouveau MMSI remplace celui que contient cette radio.</translation>
     </message>
     <message>
         <source>This radio has no MMSI yet. Type the one issued for your vessel or radio; a radio usually takes it once. Leave both boxes empty to keep it unset.</source>
-        <translation>Cette radio n&apos;a pas encore de MMSI. Saisissez celui attribué à votre navire ou à votre radio ; une radio ne l&apos;accepte en général qu&apos;une seule fois. Laissez les deux champs vides pour ne pas le définir.</translation>
+        <translation>Cette radio n&apos;a pas encore de MMSI. Saisissez celui attribué à votre navire ou à votre radio&#xa0;; une radio ne l&apos;accepte en général qu&apos;une seule fois. Laissez les deux champs vides pour ne pas le définir.</translation>
     </message>
     <message>
         <source>The two MMSIs differ: type the same MMSI in both boxes.</source>
-        <translation>Les deux MMSI diffèrent : saisissez le même MMSI dans les deux champs.</translation>
+        <translation>Les deux MMSI diffèrent&#xa0;: saisissez le même MMSI dans les deux champs.</translation>
     </message>
     <message>
         <source>SAME code %1 must be exactly 6 digits.</source>
@@ -1175,20 +1234,20 @@ Autre fichier : %2</translation>
     </message>
     <message>
         <source>The radio holds this MMSI and these SAME codes already: there is nothing to write.</source>
-        <translation>La radio contient déjà ce MMSI et ces codes SAME : il n&apos;y a rien à écrire.</translation>
+        <translation>La radio contient déjà ce MMSI et ces codes SAME&#xa0;: il n&apos;y a rien à écrire.</translation>
     </message>
     <message>
         <source>Write this identity into the radio?</source>
-        <translation>Écrire cette identité dans la radio ?</translation>
+        <translation>Écrire cette identité dans la radio&#xa0;?</translation>
     </message>
     <message>
         <source>MMSI: %1 → %2 (%3)</source>
-        <translation>MMSI : %1 → %2 (%3)</translation>
+        <translation>MMSI&#xa0;: %1 → %2 (%3)</translation>
     </message>
     <message>
         <source>SAME codes: %1
 → %2</source>
-        <translation>Codes SAME : %1
+        <translation>Codes SAME&#xa0;: %1
 → %2</translation>
     </message>
     <message>
@@ -1199,9 +1258,9 @@ Autre fichier : %2</translation>
         <source>Identity Written!
 MMSI: %1
 SAME codes: %2</source>
-        <translation>Identité écrite !
-MMSI : %1
-Codes SAME : %2</translation>
+        <translation>Identité écrite&#xa0;!
+MMSI&#xa0;: %1
+Codes SAME&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1272,14 @@ Codes SAME : %2</translation>
     <message>
         <source>Download</source>
         <translation>Écrire dans la radio</translation>
+    </message>
+    <message>
+        <source>Transfer status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1274,11 +1341,11 @@ Codes SAME : %2</translation>
     </message>
     <message>
         <source>1 page found:</source>
-        <translation>1 page trouvée :</translation>
+        <translation>1 page trouvée&#xa0;:</translation>
     </message>
     <message>
         <source>%1 pages found:</source>
-        <translation>%1 pages trouvées :</translation>
+        <translation>%1 pages trouvées&#xa0;:</translation>
     </message>
     <message>
         <source>Velmor Help</source>
@@ -1293,7 +1360,7 @@ Codes SAME : %2</translation>
     </message>
     <message>
         <source>The radio kept its own MMSI %1; the document&apos;s MMSI %2 was not written.</source>
-        <translation>La radio a conservé son propre MMSI %1 ; le MMSI %2 du document n&apos;a pas été écrit.</translation>
+        <translation>La radio a conservé son propre MMSI %1&#xa0;; le MMSI %2 du document n&apos;a pas été écrit.</translation>
     </message>
     <message>
         <source>not set</source>
@@ -1349,7 +1416,7 @@ Codes SAME : %2</translation>
     </message>
     <message>
         <source>000000000 is no MMSI: it means that none is set.</source>
-        <translation>000000000 n&apos;est pas un MMSI : il signifie qu&apos;aucun n&apos;est défini.</translation>
+        <translation>000000000 n&apos;est pas un MMSI&#xa0;: il signifie qu&apos;aucun n&apos;est défini.</translation>
     </message>
     <message>
         <source>No MMSI begins as %1 does.</source>
@@ -1357,27 +1424,34 @@ Codes SAME : %2</translation>
     </message>
     <message>
         <source>%1 has the form %2, but %3 is no MID: MIDs lie between 201 and 775.</source>
-        <translation>%1 a la forme %2, mais %3 n&apos;est pas un MID : les MID sont compris entre 201 et 775.</translation>
+        <translation>%1 a la forme %2, mais %3 n&apos;est pas un MID&#xa0;: les MID sont compris entre 201 et 775.</translation>
     </message>
     <message>
         <source>%1 has the form %2: a hand-held radio does not carry such a number.</source>
-        <translation>%1 a la forme %2 : une VHF portable ne porte pas un tel numéro.</translation>
+        <translation>%1 a la forme %2&#xa0;: une VHF portable ne porte pas un tel numéro.</translation>
     </message>
     <message>
         <source>%1 has the form %2: it is not one radio&apos;s own number. A hand-held radio usually carries a ship station&apos;s or a hand-held radio&apos;s number.</source>
-        <translation>%1 a la forme %2 : ce n&apos;est pas le numéro propre d&apos;une radio. Une VHF portable porte en général le numéro d&apos;une station de navire ou d&apos;une VHF portable.</translation>
+        <translation>%1 a la forme %2&#xa0;: ce n&apos;est pas le numéro propre d&apos;une radio. Une VHF portable porte en général le numéro d&apos;une station de navire ou d&apos;une VHF portable.</translation>
     </message>
     <message>
         <source>This radio&apos;s MMSI %1 is set already. Only maintenance mode changes a set MMSI: start Velmor with /m and the maintenance password.
 Nothing was written.</source>
-        <translation>Le MMSI %1 de cette radio est déjà programmé. Seul le mode maintenance permet de modifier un MMSI programmé : lancez Velmor avec /m et le mot de passe de maintenance.
+        <translation>Le MMSI %1 de cette radio est déjà programmé. Seul le mode maintenance permet de modifier un MMSI programmé&#xa0;: lancez Velmor avec /m et le mot de passe de maintenance.
 Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>This radio holds the MMSI %1, the radio read before %2: is another radio on the cable? Read the radio again.
 Nothing was written.</source>
-        <translation>Cette radio contient le MMSI %1, la radio lue auparavant %2 : une autre radio est-elle branchée sur le câble ? Relisez la radio.
+        <translation>Cette radio contient le MMSI %1, la radio lue auparavant %2&#xa0;: une autre radio est-elle branchée sur le câble&#xa0;? Relisez la radio.
 Rien n&apos;a été écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>PortTexts</name>
+    <message>
+        <source>No serial port found: plug in the programming cable</source>
+        <translation type="unfinished">Aucun port série trouvé&#xa0;: branchez le câble de programmation</translation>
     </message>
 </context>
 <context>
@@ -1484,11 +1558,11 @@ Choisissez un autre nom de fichier.</translation>
     <name>SingleInstance</name>
     <message>
         <source>No private runtime folder: XDG_RUNTIME_DIR, or else %1, must be a folder of yours that no one else may enter (mode 0700).</source>
-        <translation>Aucun dossier d&apos;exécution privé : XDG_RUNTIME_DIR, ou à défaut %1, doit être un dossier qui vous appartient et auquel personne d&apos;autre n&apos;a accès (mode 0700).</translation>
+        <translation>Aucun dossier d&apos;exécution privé&#xa0;: XDG_RUNTIME_DIR, ou à défaut %1, doit être un dossier qui vous appartient et auquel personne d&apos;autre n&apos;a accès (mode 0700).</translation>
     </message>
     <message>
         <source>The runtime folder&apos;s path is too long for a local socket: %1</source>
-        <translation>Le chemin du dossier d&apos;exécution est trop long pour une socket locale : %1</translation>
+        <translation>Le chemin du dossier d&apos;exécution est trop long pour une socket locale&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1517,7 +1591,7 @@ Nom du fichier = %1</translation>
     </message>
     <message>
         <source>Do  you want to write default file?</source>
-        <translation>Voulez-vous écrire le fichier par défaut ?</translation>
+        <translation>Voulez-vous écrire le fichier par défaut&#xa0;?</translation>
     </message>
     <message>
         <source>The File cannot be Opened.<byte value="xd"/>
@@ -1539,7 +1613,7 @@ Nom du fichier = %1</translation>
         <source>Product Number is Mismatch
  Change Internal Product Number?</source>
         <translation>Le numéro de produit ne correspond pas.
- Changer le numéro de produit interne ?</translation>
+ Changer le numéro de produit interne&#xa0;?</translation>
     </message>
     <message>
         <source>The Product begins with %1</source>
@@ -1736,7 +1810,7 @@ Rubriques d&apos;aide</translation>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation>Quitter l&apos;application ; propose d&apos;enregistrer les documents
+        <translation>Quitter l&apos;application&#xa0;; propose d&apos;enregistrer les documents
 Quitter</translation>
     </message>
     <message>
@@ -1747,7 +1821,7 @@ Aide</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation>Enregistrer les modifications de %1 ?</translation>
+        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
     </message>
     <message>
         <source>Failed to open document.

@@ -25,10 +25,6 @@ Tutti i diritti riservati.</translation>
         <translation>Conserva &amp;backup delle impostazioni della radio</translation>
     </message>
     <message>
-        <source>No serial port found: plug in the programming cable</source>
-        <translation>Nessuna porta seriale trovata: collegare il cavo di programmazione</translation>
-    </message>
-    <message>
         <source>Configuration</source>
         <translation>Configurazione</translation>
     </message>
@@ -306,6 +302,14 @@ Riga %3: %4</translation>
     <message>
         <source>Redo %1</source>
         <translation>Ripeti %1</translation>
+    </message>
+    <message>
+        <source>Download to &amp;Several Radios...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the settings into several radios at once, each through its own cable</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -738,6 +742,10 @@ Aprire il file lì con File &gt; Apri.</translation>
         <source>%1 settings differ.</source>
         <translation>%1 impostazioni sono diverse.</translation>
     </message>
+    <message>
+        <source>Differences</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HATISView</name>
@@ -878,6 +886,10 @@ Aprire il file lì con File &gt; Apri.</translation>
         <source>Apply changes what can be taken and leaves the refused cells out.</source>
         <translation>«Applica» modifica ciò che può essere accettato e tralascia le celle rifiutate.</translation>
     </message>
+    <message>
+        <source>Refused and adjusted cells</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HChannelIndividualView</name>
@@ -1004,6 +1016,10 @@ Aprire il file lì con File &gt; Apri.</translation>
         <source>Memory</source>
         <translation>Memoria</translation>
     </message>
+    <message>
+        <source>Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HCommonView</name>
@@ -1035,6 +1051,45 @@ Aprire il file lì con File &gt; Apri.</translation>
 Other file: %2</source>
         <translation>Questo documento: %1
 Altro file: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HFleetDownloadDialog</name>
+    <message>
+        <source>Backup: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download to Several Radios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the open settings into the radio on every ticked port at once, as Download writes one radio: each radio keeps its own MMSI and gets its own backup, and one that fails stops none of the others. Connect each radio with its own cable and tick its port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ports:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 radios written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fleet log %1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1093,6 +1148,10 @@ Altro file: %2</translation>
     <message>
         <source>[Enable]</source>
         <translation>[Attivo]</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1272,14 @@ Codici SAME: %2</translation>
     <message>
         <source>Download</source>
         <translation>Scrittura nella radio</translation>
+    </message>
+    <message>
+        <source>Transfer status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer progress</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1378,6 +1445,13 @@ Non è stato scritto nulla.</translation>
 Nothing was written.</source>
         <translation>Questa radio contiene l&apos;MMSI %1, la radio letta prima %2: c&apos;è un&apos;altra radio sul cavo? Rileggere la radio.
 Non è stato scritto nulla.</translation>
+    </message>
+</context>
+<context>
+    <name>PortTexts</name>
+    <message>
+        <source>No serial port found: plug in the programming cable</source>
+        <translation type="unfinished">Nessuna porta seriale trovata: collegare il cavo di programmazione</translation>
     </message>
 </context>
 <context>
