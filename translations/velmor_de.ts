@@ -305,11 +305,11 @@ Zeile %3: %4</translation>
     </message>
     <message>
         <source>Download to &amp;Several Radios...</source>
-        <translation type="unfinished"></translation>
+        <translation>In &amp;mehrere Funkgeräte schreiben...</translation>
     </message>
     <message>
         <source>Write the settings into several radios at once, each through its own cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen gleichzeitig in mehrere Funkgeräte schreiben, jedes über sein eigenes Kabel</translation>
     </message>
 </context>
 <context>
@@ -433,183 +433,183 @@ Open the file there with File &gt; Open.</source>
     <name>ChannelSheet</name>
     <message>
         <source>the SV62B has no weather channels</source>
-        <translation type="unfinished"></translation>
+        <translation>das SV62B hat keine Wetterkanäle</translation>
     </message>
     <message>
         <source>the channel is switched off (CH Enable OFF)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Kanal ist ausgeschaltet (CH Enable OFF)</translation>
     </message>
     <message>
         <source>the TX Power and Duplex of this channel are fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendeleistung und Duplex dieses Kanals sind fest vorgegeben</translation>
     </message>
     <message>
         <source>this channel may not be used duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>dieser Kanal darf nicht im Duplexbetrieb genutzt werden</translation>
     </message>
     <message>
         <source>a preset channel is always scanned (PST)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Favoritenkanal wird immer abgesucht (PST)</translation>
     </message>
     <message>
         <source>one channel of %1 stays switched on</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Kanal von %1 bleibt eingeschaltet</translation>
     </message>
     <message>
         <source>of a weather channel only CH Enable and Scan Memory change</source>
-        <translation type="unfinished"></translation>
+        <translation>bei einem Wetterkanal ändern sich nur CH Enable und Scan Memory</translation>
     </message>
     <message>
         <source>the scan memory of an EXP channel is not set in Velmor</source>
-        <translation type="unfinished"></translation>
+        <translation>der Suchlaufspeicher eines EXP-Kanals wird in Velmor nicht gesetzt</translation>
     </message>
     <message>
         <source>the number and frequencies of a %1 channel are fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer und Frequenzen eines %1-Kanals sind fest vorgegeben</translation>
     </message>
     <message>
         <source>one of USA, INTL and CANADA stays switched on</source>
-        <translation type="unfinished"></translation>
+        <translation>eine der Gruppen USA, INTL und CANADA bleibt eingeschaltet</translation>
     </message>
     <message>
         <source>the %1 group is switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>die Gruppe %1 ist ausgeschaltet</translation>
     </message>
     <message>
         <source>the sheet is empty; its first line names the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tabelle ist leer; ihre erste Zeile benennt die Spalten</translation>
     </message>
     <message>
         <source>%1 cells where the header has %2: the line is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zellen, wo die Kopfzeile %2 hat: Die Zeile ist abgeschnitten</translation>
     </message>
     <message>
         <source>%1 cells where the header has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zellen, wo die Kopfzeile %2 hat</translation>
     </message>
     <message>
         <source>the first line is not the sheet&apos;s header, which names its columns: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die erste Zeile ist nicht die Kopfzeile der Tabelle, die ihre Spalten benennt: %1</translation>
     </message>
     <message>
         <source>unknown column &quot;%1&quot;; the columns are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Spalte „%1“; die Spalten sind %2</translation>
     </message>
     <message>
         <source>the column &quot;%1&quot; stands twice</source>
-        <translation type="unfinished"></translation>
+        <translation>die Spalte „%1“ steht doppelt</translation>
     </message>
     <message>
         <source>the header has no column Group</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kopfzeile hat keine Spalte Group</translation>
     </message>
     <message>
         <source>a row names either a channel (Entry) or a setting (Setting)</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zeile benennt entweder einen Kanal (Entry) oder eine Einstellung (Setting)</translation>
     </message>
     <message>
         <source>the row names no channel (Entry) and no setting (Setting)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile benennt weder einen Kanal (Entry) noch eine Einstellung (Setting)</translation>
     </message>
     <message>
         <source>no group of channels; they are USA, INTL, CANADA, EXP and WX</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Kanalgruppe; die Gruppen sind USA, INTL, CANADA, EXP und WX</translation>
     </message>
     <message>
         <source>%1 has the entries 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat die Einträge 1 bis %2</translation>
     </message>
     <message>
         <source>line %1 holds the same channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 enthält denselben Kanal</translation>
     </message>
     <message>
         <source>a channel row leaves Value empty</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Kanalzeile lässt Value leer</translation>
     </message>
     <message>
         <source>no such setting</source>
-        <translation type="unfinished"></translation>
+        <translation>keine solche Einstellung</translation>
     </message>
     <message>
         <source>no such setting of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>keine solche Einstellung von „%1“</translation>
     </message>
     <message>
         <source>line %1 holds the same setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 enthält dieselbe Einstellung</translation>
     </message>
     <message>
         <source>a setting row holds its value in Value</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Einstellungszeile enthält ihren Wert in Value</translation>
     </message>
     <message>
         <source>PST marks a preset channel; the preset channels are not set in Velmor</source>
-        <translation type="unfinished"></translation>
+        <translation>PST kennzeichnet einen Favoritenkanal; die Favoritenkanäle werden in Velmor nicht gesetzt</translation>
     </message>
     <message>
         <source>the WX CH group is switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>die Gruppe WX CH ist ausgeschaltet</translation>
     </message>
     <message>
         <source>the preset channels are not set in Velmor</source>
-        <translation type="unfinished"></translation>
+        <translation>die Favoritenkanäle werden in Velmor nicht gesetzt</translation>
     </message>
     <message>
         <source>a quote stands inside a cell that does not begin with one</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Anführungszeichen steht in einer Zelle, die nicht mit einem beginnt</translation>
     </message>
     <message>
         <source>the line is cut short: the text ends inside a quoted cell</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile ist abgeschnitten: Der Text endet in einer Zelle in Anführungszeichen</translation>
     </message>
     <message>
         <source>text follows the closing quote of a cell</source>
-        <translation type="unfinished"></translation>
+        <translation>nach dem schließenden Anführungszeichen einer Zelle folgt Text</translation>
     </message>
     <message>
         <source>the text is not UTF-8; save the sheet as UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>der Text ist nicht UTF-8; speichern Sie die Tabelle als UTF-8-Text</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names more than one entry of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ benennt mehr als einen Eintrag der Liste</translation>
     </message>
     <message>
         <source>not one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>keiner der Werte %1</translation>
     </message>
     <message>
         <source>not a frequency in MHz, such as 156.050</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Frequenz in MHz wie 156.050</translation>
     </message>
     <message>
         <source>lowered to the 25 kHz raster</source>
-        <translation type="unfinished"></translation>
+        <translation>auf das 25-kHz-Raster abgerundet</translation>
     </message>
     <message>
         <source>brought into the band of %1 to %2 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>in das Band von %1 bis %2 MHz gebracht</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>a channel number has up to three of the characters 0-9, A, L, N, P and F</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Kanalnummer hat bis zu drei der Zeichen 0-9, A, L, N, P und F</translation>
     </message>
     <message>
         <source>in capitals, as the channel view writes it</source>
-        <translation type="unfinished"></translation>
+        <translation>in Großbuchstaben, wie die Kanalansicht sie schreibt</translation>
     </message>
     <message>
         <source>an ATIS code has up to ten digits</source>
-        <translation type="unfinished"></translation>
+        <translation>ein ATIS-Code hat bis zu zehn Ziffern</translation>
     </message>
     <message>
         <source>filled with 0 at its end to ten digits</source>
-        <translation type="unfinished"></translation>
+        <translation>am Ende mit 0 auf zehn Ziffern aufgefüllt</translation>
     </message>
 </context>
 <context>
@@ -648,7 +648,7 @@ Open the file there with File &gt; Open.</source>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>EIN</translation>
     </message>
 </context>
 <context>
@@ -717,11 +717,11 @@ Open the file there with File &gt; Open.</source>
     <name>Comparison</name>
     <message>
         <source>1 byte that no setting covers differs</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Byte, das zu keiner Einstellung gehört, ist verschieden</translation>
     </message>
     <message>
         <source>%1 bytes that no setting covers differ</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bytes, die zu keiner Einstellung gehören, sind verschieden</translation>
     </message>
 </context>
 <context>
@@ -744,7 +744,7 @@ Open the file there with File &gt; Open.</source>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschiede</translation>
     </message>
 </context>
 <context>
@@ -888,7 +888,7 @@ Open the file there with File &gt; Open.</source>
     </message>
     <message>
         <source>Refused and adjusted cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgelehnte und angepasste Zellen</translation>
     </message>
 </context>
 <context>
@@ -1018,7 +1018,7 @@ Open the file there with File &gt; Open.</source>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle</translation>
     </message>
 </context>
 <context>
@@ -1057,39 +1057,39 @@ Andere Datei: %2</translation>
     <name>HFleetDownloadDialog</name>
     <message>
         <source>Backup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung: %1</translation>
     </message>
     <message>
         <source>Download to Several Radios</source>
-        <translation type="unfinished"></translation>
+        <translation>In mehrere Funkgeräte schreiben</translation>
     </message>
     <message>
         <source>Writes the open settings into the radio on every ticked port at once, as Download writes one radio: each radio keeps its own MMSI and gets its own backup, and one that fails stops none of the others. Connect each radio with its own cable and tick its port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt die geöffneten Einstellungen gleichzeitig in das Funkgerät an jedem angehakten Port, so wie „Ins Funkgerät schreiben“ ein Funkgerät beschreibt: Jedes Funkgerät behält seine eigene MMSI und erhält seine eigene Sicherung, und ein fehlschlagendes hält keines der anderen auf. Schließen Sie jedes Funkgerät mit seinem eigenen Kabel an und haken Sie seinen Port an.</translation>
     </message>
     <message>
         <source>&amp;Ports:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ports:</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu laden</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Starten</translation>
     </message>
     <message>
         <source>%1 of %2 radios written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Funkgeräten geschrieben.</translation>
     </message>
     <message>
         <source>Log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll: %1</translation>
     </message>
     <message>
         <source>The fleet log %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Flottenprotokoll %1 konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1151,7 +1151,7 @@ Andere Datei: %2</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -1275,11 +1275,11 @@ SAME-Codes: %2</translation>
     </message>
     <message>
         <source>Transfer status</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungsstatus</translation>
     </message>
     <message>
         <source>Transfer progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungsfortschritt</translation>
     </message>
 </context>
 <context>
@@ -1451,7 +1451,7 @@ Es wurde nichts geschrieben.</translation>
     <name>PortTexts</name>
     <message>
         <source>No serial port found: plug in the programming cable</source>
-        <translation type="unfinished">Keine serielle Schnittstelle gefunden: Schließen Sie das Programmierkabel an</translation>
+        <translation>Kein serieller Port gefunden: Schließen Sie das Programmierkabel an</translation>
     </message>
 </context>
 <context>
@@ -1469,89 +1469,89 @@ Wählen Sie einen anderen Dateinamen.</translation>
     <name>RadioBackups</name>
     <message>
         <source>the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>No backup could be written in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 konnte keine Sicherung geschrieben werden: %2</translation>
     </message>
     <message>
         <source>The radio may now hold a partly written image: run Download again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Funkgerät enthält jetzt möglicherweise ein teilweise geschriebenes Abbild: Schreiben Sie erneut ins Funkgerät.</translation>
     </message>
     <message>
         <source>The radio may now hold a partly written image: run Download again. Its settings from before are in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Funkgerät enthält jetzt möglicherweise ein teilweise geschriebenes Abbild: Schreiben Sie erneut ins Funkgerät. Seine vorherigen Einstellungen befinden sich in %1</translation>
     </message>
 </context>
 <context>
     <name>SerialPort</name>
     <message>
         <source>COM%1 names no device</source>
-        <translation type="unfinished"></translation>
+        <translation>COM%1 bezeichnet kein Gerät</translation>
     </message>
     <message>
         <source>%1 (PID %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (PID %2)</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1: no such device</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Gerät nicht vorhanden</translation>
     </message>
     <message>
         <source>%1: permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Zugriff verweigert</translation>
     </message>
     <message>
         <source>%1: permission denied, you are not in group %2; to join it, run</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Zugriff verweigert, Sie sind nicht in der Gruppe %2; um ihr beizutreten, führen Sie</translation>
     </message>
     <message>
         <source>and log out and in again</source>
-        <translation type="unfinished"></translation>
+        <translation>aus und melden Sie sich ab und wieder an</translation>
     </message>
     <message>
         <source>%1: busy, another program holds it (often ModemManager probing a new adapter); close that program or wait a moment and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: belegt, ein anderes Programm hält ihn (oft ModemManager, der einen neuen Adapter prüft); schließen Sie dieses Programm oder warten Sie einen Moment und versuchen Sie es erneut</translation>
     </message>
     <message>
         <source>%1: busy, %2 holds it; close that program and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: belegt, %2 hält ihn; schließen Sie dieses Programm und versuchen Sie es erneut</translation>
     </message>
     <message>
         <source>%1: busy, %2 hold it; close those programs and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: belegt, %2 halten ihn; schließen Sie diese Programme und versuchen Sie es erneut</translation>
     </message>
     <message>
         <source>%1: not a serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kein serieller Port</translation>
     </message>
     <message>
         <source>%1: the system console</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die Systemkonsole</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Preset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorit %1</translation>
     </message>
     <message>
         <source>SAME Code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SAME-Code %1</translation>
     </message>
 </context>
 <context>
