@@ -305,11 +305,11 @@ Ligne %3&#xa0;: %4</translation>
     </message>
     <message>
         <source>Download to &amp;Several Radios...</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire dans &amp;plusieurs radios...</translation>
     </message>
     <message>
         <source>Write the settings into several radios at once, each through its own cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les réglages dans plusieurs radios à la fois, chacune par son propre câble</translation>
     </message>
 </context>
 <context>
@@ -433,183 +433,183 @@ Ouvrez le fichier dans cette fenêtre avec Fichier &gt; Ouvrir.</translation>
     <name>ChannelSheet</name>
     <message>
         <source>the SV62B has no weather channels</source>
-        <translation type="unfinished"></translation>
+        <translation>la SV62B n&apos;a pas de canaux météo</translation>
     </message>
     <message>
         <source>the channel is switched off (CH Enable OFF)</source>
-        <translation type="unfinished"></translation>
+        <translation>le canal est désactivé (CH Enable OFF)</translation>
     </message>
     <message>
         <source>the TX Power and Duplex of this channel are fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>la puissance et le duplex de ce canal sont fixes</translation>
     </message>
     <message>
         <source>this channel may not be used duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>ce canal ne peut pas être utilisé en duplex</translation>
     </message>
     <message>
         <source>a preset channel is always scanned (PST)</source>
-        <translation type="unfinished"></translation>
+        <translation>un canal présélectionné est toujours balayé (PST)</translation>
     </message>
     <message>
         <source>one channel of %1 stays switched on</source>
-        <translation type="unfinished"></translation>
+        <translation>un canal de %1 reste activé</translation>
     </message>
     <message>
         <source>of a weather channel only CH Enable and Scan Memory change</source>
-        <translation type="unfinished"></translation>
+        <translation>d&apos;un canal météo, seuls CH Enable et Scan Memory changent</translation>
     </message>
     <message>
         <source>the scan memory of an EXP channel is not set in Velmor</source>
-        <translation type="unfinished"></translation>
+        <translation>la mémoire de balayage d&apos;un canal EXP ne se règle pas dans Velmor</translation>
     </message>
     <message>
         <source>the number and frequencies of a %1 channel are fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>le numéro et les fréquences d&apos;un canal %1 sont fixes</translation>
     </message>
     <message>
         <source>one of USA, INTL and CANADA stays switched on</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;un des groupes USA, INTL et CANADA reste activé</translation>
     </message>
     <message>
         <source>the %1 group is switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>le groupe %1 est désactivé</translation>
     </message>
     <message>
         <source>the sheet is empty; its first line names the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>le tableau est vide&#xa0;; sa première ligne nomme les colonnes</translation>
     </message>
     <message>
         <source>%1 cells where the header has %2: the line is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cellules alors que l&apos;en-tête en a %2&#xa0;: la ligne est tronquée</translation>
     </message>
     <message>
         <source>%1 cells where the header has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cellules alors que l&apos;en-tête en a %2</translation>
     </message>
     <message>
         <source>the first line is not the sheet&apos;s header, which names its columns: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la première ligne n&apos;est pas l&apos;en-tête du tableau, qui nomme ses colonnes&#xa0;: %1</translation>
     </message>
     <message>
         <source>unknown column &quot;%1&quot;; the columns are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>colonne «&#xa0;%1&#xa0;» inconnue&#xa0;; les colonnes sont %2</translation>
     </message>
     <message>
         <source>the column &quot;%1&quot; stands twice</source>
-        <translation type="unfinished"></translation>
+        <translation>la colonne «&#xa0;%1&#xa0;» figure deux fois</translation>
     </message>
     <message>
         <source>the header has no column Group</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;en-tête n&apos;a pas de colonne Group</translation>
     </message>
     <message>
         <source>a row names either a channel (Entry) or a setting (Setting)</source>
-        <translation type="unfinished"></translation>
+        <translation>une ligne nomme soit un canal (Entry), soit un réglage (Setting)</translation>
     </message>
     <message>
         <source>the row names no channel (Entry) and no setting (Setting)</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne ne nomme ni canal (Entry) ni réglage (Setting)</translation>
     </message>
     <message>
         <source>no group of channels; they are USA, INTL, CANADA, EXP and WX</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun groupe de canaux&#xa0;; les groupes sont USA, INTL, CANADA, EXP et WX</translation>
     </message>
     <message>
         <source>%1 has the entries 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a les entrées 1 à %2</translation>
     </message>
     <message>
         <source>line %1 holds the same channel</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %1 contient le même canal</translation>
     </message>
     <message>
         <source>a channel row leaves Value empty</source>
-        <translation type="unfinished"></translation>
+        <translation>une ligne de canal laisse Value vide</translation>
     </message>
     <message>
         <source>no such setting</source>
-        <translation type="unfinished"></translation>
+        <translation>réglage inexistant</translation>
     </message>
     <message>
         <source>no such setting of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>réglage inexistant dans «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>line %1 holds the same setting</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %1 contient le même réglage</translation>
     </message>
     <message>
         <source>a setting row holds its value in Value</source>
-        <translation type="unfinished"></translation>
+        <translation>une ligne de réglage porte sa valeur dans Value</translation>
     </message>
     <message>
         <source>PST marks a preset channel; the preset channels are not set in Velmor</source>
-        <translation type="unfinished"></translation>
+        <translation>PST marque un canal présélectionné&#xa0;; les canaux présélectionnés ne se règlent pas dans Velmor</translation>
     </message>
     <message>
         <source>the WX CH group is switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>le groupe WX CH est désactivé</translation>
     </message>
     <message>
         <source>the preset channels are not set in Velmor</source>
-        <translation type="unfinished"></translation>
+        <translation>les canaux présélectionnés ne se règlent pas dans Velmor</translation>
     </message>
     <message>
         <source>a quote stands inside a cell that does not begin with one</source>
-        <translation type="unfinished"></translation>
+        <translation>un guillemet figure dans une cellule qui ne commence pas par un guillemet</translation>
     </message>
     <message>
         <source>the line is cut short: the text ends inside a quoted cell</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne est tronquée&#xa0;: le texte se termine dans une cellule entre guillemets</translation>
     </message>
     <message>
         <source>text follows the closing quote of a cell</source>
-        <translation type="unfinished"></translation>
+        <translation>du texte suit le guillemet fermant d&apos;une cellule</translation>
     </message>
     <message>
         <source>the text is not UTF-8; save the sheet as UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte n&apos;est pas en UTF-8&#xa0;; enregistrez le tableau en texte UTF-8</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names more than one entry of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» désigne plus d&apos;une entrée de la liste</translation>
     </message>
     <message>
         <source>not one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ne fait pas partie de %1</translation>
     </message>
     <message>
         <source>not a frequency in MHz, such as 156.050</source>
-        <translation type="unfinished"></translation>
+        <translation>pas une fréquence en MHz, comme 156.050</translation>
     </message>
     <message>
         <source>lowered to the 25 kHz raster</source>
-        <translation type="unfinished"></translation>
+        <translation>abaissée au pas de 25 kHz</translation>
     </message>
     <message>
         <source>brought into the band of %1 to %2 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>ramenée dans la bande de %1 à %2 MHz</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>a channel number has up to three of the characters 0-9, A, L, N, P and F</source>
-        <translation type="unfinished"></translation>
+        <translation>un numéro de canal comporte jusqu&apos;à trois des caractères 0-9, A, L, N, P et F</translation>
     </message>
     <message>
         <source>in capitals, as the channel view writes it</source>
-        <translation type="unfinished"></translation>
+        <translation>en majuscules, comme l&apos;affiche la vue des canaux</translation>
     </message>
     <message>
         <source>an ATIS code has up to ten digits</source>
-        <translation type="unfinished"></translation>
+        <translation>un code ATIS comporte jusqu&apos;à dix chiffres</translation>
     </message>
     <message>
         <source>filled with 0 at its end to ten digits</source>
-        <translation type="unfinished"></translation>
+        <translation>complété par des 0 à la fin jusqu&apos;à dix chiffres</translation>
     </message>
 </context>
 <context>
@@ -648,7 +648,7 @@ Ouvrez le fichier dans cette fenêtre avec Fichier &gt; Ouvrir.</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>MARCHE</translation>
     </message>
 </context>
 <context>
@@ -717,11 +717,11 @@ Ouvrez le fichier dans cette fenêtre avec Fichier &gt; Ouvrir.</translation>
     <name>Comparison</name>
     <message>
         <source>1 byte that no setting covers differs</source>
-        <translation type="unfinished"></translation>
+        <translation>1 octet qu&apos;aucun réglage ne couvre diffère</translation>
     </message>
     <message>
         <source>%1 bytes that no setting covers differ</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets qu&apos;aucun réglage ne couvre diffèrent</translation>
     </message>
 </context>
 <context>
@@ -744,7 +744,7 @@ Ouvrez le fichier dans cette fenêtre avec Fichier &gt; Ouvrir.</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Différences</translation>
     </message>
 </context>
 <context>
@@ -888,7 +888,7 @@ Ouvrez le fichier dans cette fenêtre avec Fichier &gt; Ouvrir.</translation>
     </message>
     <message>
         <source>Refused and adjusted cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellules refusées et ajustées</translation>
     </message>
 </context>
 <context>
@@ -1018,7 +1018,7 @@ Ouvrez le fichier dans cette fenêtre avec Fichier &gt; Ouvrir.</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux</translation>
     </message>
 </context>
 <context>
@@ -1057,39 +1057,39 @@ Autre fichier&#xa0;: %2</translation>
     <name>HFleetDownloadDialog</name>
     <message>
         <source>Backup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde&#xa0;: %1</translation>
     </message>
     <message>
         <source>Download to Several Radios</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire dans plusieurs radios</translation>
     </message>
     <message>
         <source>Writes the open settings into the radio on every ticked port at once, as Download writes one radio: each radio keeps its own MMSI and gets its own backup, and one that fails stops none of the others. Connect each radio with its own cable and tick its port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit les réglages ouverts dans la radio de chaque port coché, toutes à la fois, comme «&#xa0;Écrire dans la radio&#xa0;» le fait pour une seule radio&#xa0;: chaque radio conserve son propre MMSI et reçoit sa propre sauvegarde, et l&apos;échec de l&apos;une n&apos;arrête aucune des autres. Reliez chaque radio par son propre câble et cochez son port.</translation>
     </message>
     <message>
         <source>&amp;Ports:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ports&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actualiser</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Démarrer</translation>
     </message>
     <message>
         <source>%1 of %2 radios written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 radios écrites sur %2.</translation>
     </message>
     <message>
         <source>Log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal&#xa0;: %1</translation>
     </message>
     <message>
         <source>The fleet log %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal de flotte %1 n&apos;a pas pu être écrit&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1151,7 +1151,7 @@ Autre fichier&#xa0;: %2</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
 </context>
 <context>
@@ -1275,11 +1275,11 @@ Codes SAME&#xa0;: %2</translation>
     </message>
     <message>
         <source>Transfer status</source>
-        <translation type="unfinished"></translation>
+        <translation>État du transfert</translation>
     </message>
     <message>
         <source>Transfer progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression du transfert</translation>
     </message>
 </context>
 <context>
@@ -1451,7 +1451,7 @@ Rien n&apos;a été écrit.</translation>
     <name>PortTexts</name>
     <message>
         <source>No serial port found: plug in the programming cable</source>
-        <translation type="unfinished">Aucun port série trouvé&#xa0;: branchez le câble de programmation</translation>
+        <translation>Aucun port série trouvé&#xa0;: branchez le câble de programmation</translation>
     </message>
 </context>
 <context>
@@ -1469,89 +1469,89 @@ Choisissez un autre nom de fichier.</translation>
     <name>RadioBackups</name>
     <message>
         <source>the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;a pas pu être écrit</translation>
     </message>
     <message>
         <source>No backup could be written in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sauvegarde n&apos;a pu être écrite dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The radio may now hold a partly written image: run Download again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio contient peut-être maintenant une image partiellement écrite&#xa0;: relancez l&apos;écriture dans la radio.</translation>
     </message>
     <message>
         <source>The radio may now hold a partly written image: run Download again. Its settings from before are in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio contient peut-être maintenant une image partiellement écrite&#xa0;: relancez l&apos;écriture dans la radio. Ses réglages précédents sont dans %1</translation>
     </message>
 </context>
 <context>
     <name>SerialPort</name>
     <message>
         <source>COM%1 names no device</source>
-        <translation type="unfinished"></translation>
+        <translation>COM%1 ne désigne aucun périphérique</translation>
     </message>
     <message>
         <source>%1 (PID %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (PID %2)</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1: no such device</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: périphérique inexistant</translation>
     </message>
     <message>
         <source>%1: permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: accès refusé</translation>
     </message>
     <message>
         <source>%1: permission denied, you are not in group %2; to join it, run</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: accès refusé, vous n&apos;êtes pas membre du groupe %2&#xa0;; pour le rejoindre, exécutez</translation>
     </message>
     <message>
         <source>and log out and in again</source>
-        <translation type="unfinished"></translation>
+        <translation>puis fermez la session et rouvrez-la</translation>
     </message>
     <message>
         <source>%1: busy, another program holds it (often ModemManager probing a new adapter); close that program or wait a moment and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: occupé, un autre programme l&apos;utilise (souvent ModemManager qui sonde un nouvel adaptateur)&#xa0;; fermez ce programme ou attendez un instant et réessayez</translation>
     </message>
     <message>
         <source>%1: busy, %2 holds it; close that program and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: occupé, %2 l&apos;utilise&#xa0;; fermez ce programme et réessayez</translation>
     </message>
     <message>
         <source>%1: busy, %2 hold it; close those programs and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: occupé, %2 l&apos;utilisent&#xa0;; fermez ces programmes et réessayez</translation>
     </message>
     <message>
         <source>%1: not a serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: pas un port série</translation>
     </message>
     <message>
         <source>%1: the system console</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: la console système</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Preset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Présél. %1</translation>
     </message>
     <message>
         <source>SAME Code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Code SAME %1</translation>
     </message>
 </context>
 <context>
