@@ -305,11 +305,11 @@ Línea %3: %4</translation>
     </message>
     <message>
         <source>Download to &amp;Several Radios...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir en &amp;varias radios...</translation>
     </message>
     <message>
         <source>Write the settings into several radios at once, each through its own cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir los ajustes en varias radios a la vez, cada una con su propio cable</translation>
     </message>
 </context>
 <context>
@@ -433,183 +433,183 @@ Abra el archivo allí con Archivo &gt; Abrir.</translation>
     <name>ChannelSheet</name>
     <message>
         <source>the SV62B has no weather channels</source>
-        <translation type="unfinished"></translation>
+        <translation>el SV62B no tiene canales meteorológicos</translation>
     </message>
     <message>
         <source>the channel is switched off (CH Enable OFF)</source>
-        <translation type="unfinished"></translation>
+        <translation>el canal está desactivado (CH Enable OFF)</translation>
     </message>
     <message>
         <source>the TX Power and Duplex of this channel are fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>la potencia TX y el dúplex de este canal son fijos</translation>
     </message>
     <message>
         <source>this channel may not be used duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>este canal no se puede usar en dúplex</translation>
     </message>
     <message>
         <source>a preset channel is always scanned (PST)</source>
-        <translation type="unfinished"></translation>
+        <translation>un canal preseleccionado siempre está en exploración (PST)</translation>
     </message>
     <message>
         <source>one channel of %1 stays switched on</source>
-        <translation type="unfinished"></translation>
+        <translation>un canal de %1 sigue activado</translation>
     </message>
     <message>
         <source>of a weather channel only CH Enable and Scan Memory change</source>
-        <translation type="unfinished"></translation>
+        <translation>de un canal meteorológico solo cambian CH Enable y Scan Memory</translation>
     </message>
     <message>
         <source>the scan memory of an EXP channel is not set in Velmor</source>
-        <translation type="unfinished"></translation>
+        <translation>la exploración de un canal EXP no se ajusta en Velmor</translation>
     </message>
     <message>
         <source>the number and frequencies of a %1 channel are fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>el número y las frecuencias de un canal %1 son fijos</translation>
     </message>
     <message>
         <source>one of USA, INTL and CANADA stays switched on</source>
-        <translation type="unfinished"></translation>
+        <translation>uno de USA, INTL y CANADA sigue activado</translation>
     </message>
     <message>
         <source>the %1 group is switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>el grupo %1 está desactivado</translation>
     </message>
     <message>
         <source>the sheet is empty; its first line names the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>la hoja está vacía; su primera línea nombra las columnas</translation>
     </message>
     <message>
         <source>%1 cells where the header has %2: the line is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 celdas donde el encabezado tiene %2: la línea está cortada</translation>
     </message>
     <message>
         <source>%1 cells where the header has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 celdas donde el encabezado tiene %2</translation>
     </message>
     <message>
         <source>the first line is not the sheet&apos;s header, which names its columns: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la primera línea no es el encabezado de la hoja, que nombra sus columnas: %1</translation>
     </message>
     <message>
         <source>unknown column &quot;%1&quot;; the columns are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>columna desconocida «%1»; las columnas son %2</translation>
     </message>
     <message>
         <source>the column &quot;%1&quot; stands twice</source>
-        <translation type="unfinished"></translation>
+        <translation>la columna «%1» aparece dos veces</translation>
     </message>
     <message>
         <source>the header has no column Group</source>
-        <translation type="unfinished"></translation>
+        <translation>el encabezado no tiene la columna Group</translation>
     </message>
     <message>
         <source>a row names either a channel (Entry) or a setting (Setting)</source>
-        <translation type="unfinished"></translation>
+        <translation>una fila nombra o bien un canal (Entry) o bien un ajuste (Setting)</translation>
     </message>
     <message>
         <source>the row names no channel (Entry) and no setting (Setting)</source>
-        <translation type="unfinished"></translation>
+        <translation>la fila no nombra ningún canal (Entry) ni ningún ajuste (Setting)</translation>
     </message>
     <message>
         <source>no group of channels; they are USA, INTL, CANADA, EXP and WX</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un grupo de canales; los grupos son USA, INTL, CANADA, EXP y WX</translation>
     </message>
     <message>
         <source>%1 has the entries 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene las entradas 1 a %2</translation>
     </message>
     <message>
         <source>line %1 holds the same channel</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea %1 contiene el mismo canal</translation>
     </message>
     <message>
         <source>a channel row leaves Value empty</source>
-        <translation type="unfinished"></translation>
+        <translation>una fila de canal deja vacío Value</translation>
     </message>
     <message>
         <source>no such setting</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe ese ajuste</translation>
     </message>
     <message>
         <source>no such setting of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no tiene ese ajuste</translation>
     </message>
     <message>
         <source>line %1 holds the same setting</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea %1 contiene el mismo ajuste</translation>
     </message>
     <message>
         <source>a setting row holds its value in Value</source>
-        <translation type="unfinished"></translation>
+        <translation>una fila de ajuste lleva su valor en Value</translation>
     </message>
     <message>
         <source>PST marks a preset channel; the preset channels are not set in Velmor</source>
-        <translation type="unfinished"></translation>
+        <translation>PST marca un canal preseleccionado; los canales preseleccionados no se ajustan en Velmor</translation>
     </message>
     <message>
         <source>the WX CH group is switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>el grupo WX CH está desactivado</translation>
     </message>
     <message>
         <source>the preset channels are not set in Velmor</source>
-        <translation type="unfinished"></translation>
+        <translation>los canales preseleccionados no se ajustan en Velmor</translation>
     </message>
     <message>
         <source>a quote stands inside a cell that does not begin with one</source>
-        <translation type="unfinished"></translation>
+        <translation>hay comillas dentro de una celda que no empieza con comillas</translation>
     </message>
     <message>
         <source>the line is cut short: the text ends inside a quoted cell</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea está cortada: el texto termina dentro de una celda entre comillas</translation>
     </message>
     <message>
         <source>text follows the closing quote of a cell</source>
-        <translation type="unfinished"></translation>
+        <translation>hay texto después de las comillas de cierre de una celda</translation>
     </message>
     <message>
         <source>the text is not UTF-8; save the sheet as UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>el texto no es UTF-8; guarde la hoja como texto UTF-8</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names more than one entry of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» nombra más de una entrada de la lista</translation>
     </message>
     <message>
         <source>not one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no es uno de %1</translation>
     </message>
     <message>
         <source>not a frequency in MHz, such as 156.050</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una frecuencia en MHz, como 156.050</translation>
     </message>
     <message>
         <source>lowered to the 25 kHz raster</source>
-        <translation type="unfinished"></translation>
+        <translation>redondeado hacia abajo al paso de 25 kHz</translation>
     </message>
     <message>
         <source>brought into the band of %1 to %2 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>llevado a la banda de %1 a %2 MHz</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>a channel number has up to three of the characters 0-9, A, L, N, P and F</source>
-        <translation type="unfinished"></translation>
+        <translation>un número de canal tiene hasta tres de los caracteres 0-9, A, L, N, P y F</translation>
     </message>
     <message>
         <source>in capitals, as the channel view writes it</source>
-        <translation type="unfinished"></translation>
+        <translation>en mayúsculas, como lo escribe la vista de canales</translation>
     </message>
     <message>
         <source>an ATIS code has up to ten digits</source>
-        <translation type="unfinished"></translation>
+        <translation>un código ATIS tiene hasta diez cifras</translation>
     </message>
     <message>
         <source>filled with 0 at its end to ten digits</source>
-        <translation type="unfinished"></translation>
+        <translation>completado con 0 al final hasta diez cifras</translation>
     </message>
 </context>
 <context>
@@ -648,7 +648,7 @@ Abra el archivo allí con Archivo &gt; Abrir.</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ON</translation>
     </message>
 </context>
 <context>
@@ -717,11 +717,11 @@ Abra el archivo allí con Archivo &gt; Abrir.</translation>
     <name>Comparison</name>
     <message>
         <source>1 byte that no setting covers differs</source>
-        <translation type="unfinished"></translation>
+        <translation>1 byte que ningún ajuste abarca es distinto</translation>
     </message>
     <message>
         <source>%1 bytes that no setting covers differ</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes que ningún ajuste abarca son distintos</translation>
     </message>
 </context>
 <context>
@@ -744,7 +744,7 @@ Abra el archivo allí con Archivo &gt; Abrir.</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencias</translation>
     </message>
 </context>
 <context>
@@ -888,7 +888,7 @@ Abra el archivo allí con Archivo &gt; Abrir.</translation>
     </message>
     <message>
         <source>Refused and adjusted cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Celdas rechazadas y ajustadas</translation>
     </message>
 </context>
 <context>
@@ -1018,7 +1018,7 @@ Abra el archivo allí con Archivo &gt; Abrir.</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales</translation>
     </message>
 </context>
 <context>
@@ -1057,39 +1057,39 @@ Otro archivo: %2</translation>
     <name>HFleetDownloadDialog</name>
     <message>
         <source>Backup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad: %1</translation>
     </message>
     <message>
         <source>Download to Several Radios</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir en varias radios</translation>
     </message>
     <message>
         <source>Writes the open settings into the radio on every ticked port at once, as Download writes one radio: each radio keeps its own MMSI and gets its own backup, and one that fails stops none of the others. Connect each radio with its own cable and tick its port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe los ajustes abiertos a la vez en la radio de cada puerto marcado, igual que Escribir en la radio escribe una sola radio: cada radio conserva su propio MMSI y recibe su propia copia de seguridad, y si una falla no detiene a las demás. Conecte cada radio con su propio cable y marque su puerto.</translation>
     </message>
     <message>
         <source>&amp;Ports:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Puertos:</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actualizar</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciar</translation>
     </message>
     <message>
         <source>%1 of %2 radios written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 radios escritas.</translation>
     </message>
     <message>
         <source>Log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro: %1</translation>
     </message>
     <message>
         <source>The fleet log %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir el registro de la flota %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1151,7 +1151,7 @@ Otro archivo: %2</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
 </context>
 <context>
@@ -1275,11 +1275,11 @@ Códigos SAME: %2</translation>
     </message>
     <message>
         <source>Transfer status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la transferencia</translation>
     </message>
     <message>
         <source>Transfer progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de la transferencia</translation>
     </message>
 </context>
 <context>
@@ -1451,7 +1451,7 @@ No se ha escrito nada.</translation>
     <name>PortTexts</name>
     <message>
         <source>No serial port found: plug in the programming cable</source>
-        <translation type="unfinished">No se encuentra ningún puerto serie: conecte el cable de programación</translation>
+        <translation>No se ha encontrado ningún puerto serie: conecte el cable de programación</translation>
     </message>
 </context>
 <context>
@@ -1469,89 +1469,89 @@ Elija otro nombre de archivo.</translation>
     <name>RadioBackups</name>
     <message>
         <source>the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha podido escribir el archivo</translation>
     </message>
     <message>
         <source>No backup could be written in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir ninguna copia de seguridad en %1: %2</translation>
     </message>
     <message>
         <source>The radio may now hold a partly written image: run Download again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es posible que la radio tenga ahora una imagen escrita solo en parte: vuelva a escribir en la radio.</translation>
     </message>
     <message>
         <source>The radio may now hold a partly written image: run Download again. Its settings from before are in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es posible que la radio tenga ahora una imagen escrita solo en parte: vuelva a escribir en la radio. Sus ajustes anteriores están en %1</translation>
     </message>
 </context>
 <context>
     <name>SerialPort</name>
     <message>
         <source>COM%1 names no device</source>
-        <translation type="unfinished"></translation>
+        <translation>COM%1 no corresponde a ningún dispositivo</translation>
     </message>
     <message>
         <source>%1 (PID %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (PID %2)</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1: no such device</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no existe ese dispositivo</translation>
     </message>
     <message>
         <source>%1: permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: permiso denegado</translation>
     </message>
     <message>
         <source>%1: permission denied, you are not in group %2; to join it, run</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: permiso denegado, no pertenece al grupo %2; para unirse a él, ejecute</translation>
     </message>
     <message>
         <source>and log out and in again</source>
-        <translation type="unfinished"></translation>
+        <translation>y cierre la sesión y vuelva a iniciarla</translation>
     </message>
     <message>
         <source>%1: busy, another program holds it (often ModemManager probing a new adapter); close that program or wait a moment and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ocupado, otro programa lo está usando (a menudo ModemManager, que sondea un adaptador nuevo); cierre ese programa o espere un momento y vuelva a intentarlo</translation>
     </message>
     <message>
         <source>%1: busy, %2 holds it; close that program and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ocupado, %2 lo está usando; cierre ese programa y vuelva a intentarlo</translation>
     </message>
     <message>
         <source>%1: busy, %2 hold it; close those programs and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ocupado, %2 lo están usando; cierre esos programas y vuelva a intentarlo</translation>
     </message>
     <message>
         <source>%1: not a serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no es un puerto serie</translation>
     </message>
     <message>
         <source>%1: the system console</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: es la consola del sistema</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Preset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Presel. %1</translation>
     </message>
     <message>
         <source>SAME Code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Código SAME %1</translation>
     </message>
 </context>
 <context>
