@@ -305,11 +305,11 @@ Riga %3: %4</translation>
     </message>
     <message>
         <source>Download to &amp;Several Radios...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi in &amp;più radio...</translation>
     </message>
     <message>
         <source>Write the settings into several radios at once, each through its own cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive le impostazioni in più radio contemporaneamente, ciascuna tramite il proprio cavo</translation>
     </message>
 </context>
 <context>
@@ -433,183 +433,183 @@ Aprire il file lì con File &gt; Apri.</translation>
     <name>ChannelSheet</name>
     <message>
         <source>the SV62B has no weather channels</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;SV62B non ha canali meteo</translation>
     </message>
     <message>
         <source>the channel is switched off (CH Enable OFF)</source>
-        <translation type="unfinished"></translation>
+        <translation>il canale è disattivato (CH Enable OFF)</translation>
     </message>
     <message>
         <source>the TX Power and Duplex of this channel are fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>TX Power e Duplex di questo canale sono fissi</translation>
     </message>
     <message>
         <source>this channel may not be used duplex</source>
-        <translation type="unfinished"></translation>
+        <translation>questo canale non può essere usato in duplex</translation>
     </message>
     <message>
         <source>a preset channel is always scanned (PST)</source>
-        <translation type="unfinished"></translation>
+        <translation>un canale preimpostato è sempre incluso nella scansione (PST)</translation>
     </message>
     <message>
         <source>one channel of %1 stays switched on</source>
-        <translation type="unfinished"></translation>
+        <translation>un canale di %1 resta attivo</translation>
     </message>
     <message>
         <source>of a weather channel only CH Enable and Scan Memory change</source>
-        <translation type="unfinished"></translation>
+        <translation>di un canale meteo cambiano solo CH Enable e Scan Memory</translation>
     </message>
     <message>
         <source>the scan memory of an EXP channel is not set in Velmor</source>
-        <translation type="unfinished"></translation>
+        <translation>la memoria di scansione di un canale EXP non si imposta in Velmor</translation>
     </message>
     <message>
         <source>the number and frequencies of a %1 channel are fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>il numero e le frequenze di un canale %1 sono fissi</translation>
     </message>
     <message>
         <source>one of USA, INTL and CANADA stays switched on</source>
-        <translation type="unfinished"></translation>
+        <translation>uno tra USA, INTL e CANADA resta attivo</translation>
     </message>
     <message>
         <source>the %1 group is switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>il gruppo %1 è disattivato</translation>
     </message>
     <message>
         <source>the sheet is empty; its first line names the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>il foglio è vuoto; la sua prima riga indica le colonne</translation>
     </message>
     <message>
         <source>%1 cells where the header has %2: the line is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 celle dove l&apos;intestazione ne ha %2: la riga è troncata</translation>
     </message>
     <message>
         <source>%1 cells where the header has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 celle dove l&apos;intestazione ne ha %2</translation>
     </message>
     <message>
         <source>the first line is not the sheet&apos;s header, which names its columns: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la prima riga non è l&apos;intestazione del foglio, che indica le colonne: %1</translation>
     </message>
     <message>
         <source>unknown column &quot;%1&quot;; the columns are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>colonna sconosciuta «%1»; le colonne sono %2</translation>
     </message>
     <message>
         <source>the column &quot;%1&quot; stands twice</source>
-        <translation type="unfinished"></translation>
+        <translation>la colonna «%1» compare due volte</translation>
     </message>
     <message>
         <source>the header has no column Group</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;intestazione non ha la colonna Group</translation>
     </message>
     <message>
         <source>a row names either a channel (Entry) or a setting (Setting)</source>
-        <translation type="unfinished"></translation>
+        <translation>una riga indica o un canale (Entry) o un&apos;impostazione (Setting)</translation>
     </message>
     <message>
         <source>the row names no channel (Entry) and no setting (Setting)</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga non indica né un canale (Entry) né un&apos;impostazione (Setting)</translation>
     </message>
     <message>
         <source>no group of channels; they are USA, INTL, CANADA, EXP and WX</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun gruppo di canali; i gruppi sono USA, INTL, CANADA, EXP e WX</translation>
     </message>
     <message>
         <source>%1 has the entries 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha le voci da 1 a %2</translation>
     </message>
     <message>
         <source>line %1 holds the same channel</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga %1 contiene lo stesso canale</translation>
     </message>
     <message>
         <source>a channel row leaves Value empty</source>
-        <translation type="unfinished"></translation>
+        <translation>una riga di canale lascia vuoto Value</translation>
     </message>
     <message>
         <source>no such setting</source>
-        <translation type="unfinished"></translation>
+        <translation>impostazione inesistente</translation>
     </message>
     <message>
         <source>no such setting of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>impostazione inesistente di «%1»</translation>
     </message>
     <message>
         <source>line %1 holds the same setting</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga %1 contiene la stessa impostazione</translation>
     </message>
     <message>
         <source>a setting row holds its value in Value</source>
-        <translation type="unfinished"></translation>
+        <translation>una riga di impostazione riporta il valore in Value</translation>
     </message>
     <message>
         <source>PST marks a preset channel; the preset channels are not set in Velmor</source>
-        <translation type="unfinished"></translation>
+        <translation>PST indica un canale preimpostato; i canali preimpostati non si impostano in Velmor</translation>
     </message>
     <message>
         <source>the WX CH group is switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>il gruppo CH WX è disattivato</translation>
     </message>
     <message>
         <source>the preset channels are not set in Velmor</source>
-        <translation type="unfinished"></translation>
+        <translation>i canali preimpostati non si impostano in Velmor</translation>
     </message>
     <message>
         <source>a quote stands inside a cell that does not begin with one</source>
-        <translation type="unfinished"></translation>
+        <translation>una virgoletta si trova in una cella che non inizia con una virgoletta</translation>
     </message>
     <message>
         <source>the line is cut short: the text ends inside a quoted cell</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga è troncata: il testo finisce all&apos;interno di una cella tra virgolette</translation>
     </message>
     <message>
         <source>text follows the closing quote of a cell</source>
-        <translation type="unfinished"></translation>
+        <translation>del testo segue la virgoletta di chiusura di una cella</translation>
     </message>
     <message>
         <source>the text is not UTF-8; save the sheet as UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>il testo non è UTF-8; salvare il foglio come testo UTF-8</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names more than one entry of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» indica più di una voce dell&apos;elenco</translation>
     </message>
     <message>
         <source>not one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non è tra %1</translation>
     </message>
     <message>
         <source>not a frequency in MHz, such as 156.050</source>
-        <translation type="unfinished"></translation>
+        <translation>non è una frequenza in MHz, come 156.050</translation>
     </message>
     <message>
         <source>lowered to the 25 kHz raster</source>
-        <translation type="unfinished"></translation>
+        <translation>abbassata al passo di 25 kHz</translation>
     </message>
     <message>
         <source>brought into the band of %1 to %2 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>riportata nella banda da %1 a %2 MHz</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>a channel number has up to three of the characters 0-9, A, L, N, P and F</source>
-        <translation type="unfinished"></translation>
+        <translation>un numero di canale ha fino a tre dei caratteri 0-9, A, L, N, P e F</translation>
     </message>
     <message>
         <source>in capitals, as the channel view writes it</source>
-        <translation type="unfinished"></translation>
+        <translation>in maiuscolo, come lo scrive la vista canali</translation>
     </message>
     <message>
         <source>an ATIS code has up to ten digits</source>
-        <translation type="unfinished"></translation>
+        <translation>un codice ATIS ha al massimo dieci cifre</translation>
     </message>
     <message>
         <source>filled with 0 at its end to ten digits</source>
-        <translation type="unfinished"></translation>
+        <translation>completato con 0 in coda fino a dieci cifre</translation>
     </message>
 </context>
 <context>
@@ -648,7 +648,7 @@ Aprire il file lì con File &gt; Apri.</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ON</translation>
     </message>
 </context>
 <context>
@@ -717,11 +717,11 @@ Aprire il file lì con File &gt; Apri.</translation>
     <name>Comparison</name>
     <message>
         <source>1 byte that no setting covers differs</source>
-        <translation type="unfinished"></translation>
+        <translation>1 byte non coperto da alcuna impostazione è diverso</translation>
     </message>
     <message>
         <source>%1 bytes that no setting covers differ</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 byte non coperti da alcuna impostazione sono diversi</translation>
     </message>
 </context>
 <context>
@@ -744,7 +744,7 @@ Aprire il file lì con File &gt; Apri.</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenze</translation>
     </message>
 </context>
 <context>
@@ -888,7 +888,7 @@ Aprire il file lì con File &gt; Apri.</translation>
     </message>
     <message>
         <source>Refused and adjusted cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Celle rifiutate e corrette</translation>
     </message>
 </context>
 <context>
@@ -1018,7 +1018,7 @@ Aprire il file lì con File &gt; Apri.</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali</translation>
     </message>
 </context>
 <context>
@@ -1057,39 +1057,39 @@ Altro file: %2</translation>
     <name>HFleetDownloadDialog</name>
     <message>
         <source>Backup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup: %1</translation>
     </message>
     <message>
         <source>Download to Several Radios</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura in più radio</translation>
     </message>
     <message>
         <source>Writes the open settings into the radio on every ticked port at once, as Download writes one radio: each radio keeps its own MMSI and gets its own backup, and one that fails stops none of the others. Connect each radio with its own cable and tick its port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive le impostazioni aperte contemporaneamente nella radio di ogni porta selezionata, come «Scrivi nella radio» fa per una sola radio: ogni radio mantiene il proprio MMSI e riceve un proprio backup, e una radio che non riesce non interrompe le altre. Collegare ogni radio con il proprio cavo e selezionarne la porta.</translation>
     </message>
     <message>
         <source>&amp;Ports:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Porte:</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ggiorna</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avvia</translation>
     </message>
     <message>
         <source>%1 of %2 radios written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2 radio scritte.</translation>
     </message>
     <message>
         <source>Log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro: %1</translation>
     </message>
     <message>
         <source>The fleet log %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il registro di scrittura multipla %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1151,7 +1151,7 @@ Altro file: %2</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
 </context>
 <context>
@@ -1275,11 +1275,11 @@ Codici SAME: %2</translation>
     </message>
     <message>
         <source>Transfer status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato del trasferimento</translation>
     </message>
     <message>
         <source>Transfer progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento del trasferimento</translation>
     </message>
 </context>
 <context>
@@ -1451,7 +1451,7 @@ Non è stato scritto nulla.</translation>
     <name>PortTexts</name>
     <message>
         <source>No serial port found: plug in the programming cable</source>
-        <translation type="unfinished">Nessuna porta seriale trovata: collegare il cavo di programmazione</translation>
+        <translation>Nessuna porta seriale trovata: collegare il cavo di programmazione</translation>
     </message>
 </context>
 <context>
@@ -1469,89 +1469,89 @@ Scegliere un altro nome di file.</translation>
     <name>RadioBackups</name>
     <message>
         <source>the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere il file</translation>
     </message>
     <message>
         <source>No backup could be written in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere un backup in %1: %2</translation>
     </message>
     <message>
         <source>The radio may now hold a partly written image: run Download again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio potrebbe ora contenere un&apos;immagine scritta solo in parte: eseguire di nuovo «Scrivi nella radio».</translation>
     </message>
     <message>
         <source>The radio may now hold a partly written image: run Download again. Its settings from before are in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio potrebbe ora contenere un&apos;immagine scritta solo in parte: eseguire di nuovo «Scrivi nella radio». Le sue impostazioni precedenti si trovano in %1</translation>
     </message>
 </context>
 <context>
     <name>SerialPort</name>
     <message>
         <source>COM%1 names no device</source>
-        <translation type="unfinished"></translation>
+        <translation>COM%1 non corrisponde ad alcun dispositivo</translation>
     </message>
     <message>
         <source>%1 (PID %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (PID %2)</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1: no such device</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: dispositivo inesistente</translation>
     </message>
     <message>
         <source>%1: permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: permesso negato</translation>
     </message>
     <message>
         <source>%1: permission denied, you are not in group %2; to join it, run</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: permesso negato, l&apos;utente non fa parte del gruppo %2; per aggiungersi, eseguire</translation>
     </message>
     <message>
         <source>and log out and in again</source>
-        <translation type="unfinished"></translation>
+        <translation>e poi chiudere la sessione e accedere di nuovo</translation>
     </message>
     <message>
         <source>%1: busy, another program holds it (often ModemManager probing a new adapter); close that program or wait a moment and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: occupata, un altro programma la sta usando (spesso ModemManager che sonda un nuovo adattatore); chiudere quel programma o attendere un momento e riprovare</translation>
     </message>
     <message>
         <source>%1: busy, %2 holds it; close that program and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: occupata, la sta usando %2; chiudere quel programma e riprovare</translation>
     </message>
     <message>
         <source>%1: busy, %2 hold it; close those programs and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: occupata, la stanno usando %2; chiudere quei programmi e riprovare</translation>
     </message>
     <message>
         <source>%1: not a serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: non è una porta seriale</translation>
     </message>
     <message>
         <source>%1: the system console</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: è la console di sistema</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Preset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset %1</translation>
     </message>
     <message>
         <source>SAME Code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice SAME %1</translation>
     </message>
 </context>
 <context>
