@@ -1570,7 +1570,8 @@ Scegliere un altro nome di file.</translation>
     <message>
         <source>Problem opening file<byte value="xd"/>
 File Name = %1</source>
-        <translation>Problema nell&apos;apertura del file</translation>
+        <translation>Problema nell&apos;apertura del file<byte value="xd"/>
+Nome file = %1</translation>
     </message>
     <message>
         <source>Problem writing to file</source>
@@ -1579,12 +1580,14 @@ File Name = %1</source>
     <message>
         <source>Problem reading from file<byte value="xd"/>
 File Name = %1</source>
-        <translation>Problema nella lettura del file</translation>
+        <translation>Problema nella lettura del file<byte value="xd"/>
+Nome file = %1</translation>
     </message>
     <message>
         <source>Problem opening file<byte value="xd"/>
 %1</source>
-        <translation>Problema nell&apos;apertura del file</translation>
+        <translation>Problema nell&apos;apertura del file<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>Do  you want to write default file?</source>
@@ -1593,12 +1596,14 @@ File Name = %1</source>
     <message>
         <source>The File cannot be Opened.<byte value="xd"/>
 The File&apos;s format is invalid or not Supported</source>
-        <translation>Impossibile aprire il file.</translation>
+        <translation>Impossibile aprire il file.<byte value="xd"/>
+Il formato del file non è valido o non è supportato</translation>
     </message>
     <message>
         <source>The File&apos;s attribute is Read_Only.<byte value="xd"/>
 File Name = %1</source>
-        <translation>Il file è di sola lettura.</translation>
+        <translation>Il file è di sola lettura.<byte value="xd"/>
+Nome file = %1</translation>
     </message>
     <message>
         <source>It is Illegal action.</source>
