@@ -202,7 +202,20 @@ def open_group_setup(display, tree):
     """As a user does from the tree: the first item, opened, then down to its first child."""
     import pyatspi
 
-    wait_for("keyboard focus in the tree", lambda: tree.getState().contains(pyatspi.STATE_FOCUSED))
+    def focused():
+        if tree.getState().contains(pyatspi.STATE_FOCUSED):
+            return True
+        # A window mapped before the window manager was ready has no keyboard yet: ask for it.
+        subprocess.run(
+            ["xdotool", "search", "--name", "Velmor", "windowactivate"],
+            env=dict(os.environ, DISPLAY=display),
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL,
+            check=False,
+        )
+        return False
+
+    wait_for("keyboard focus in the tree", focused)
     press(display, "Home", "Right", "Down")
     wait_for(
         "Available CH Group Setup selected",
