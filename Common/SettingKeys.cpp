@@ -14,11 +14,12 @@ using Kind = HSettingKey::Kind;
 
 constexpr int kGroupCount = 5;  // USA, INTL, CANADA, EXP, WX as the group enables count them
 constexpr int kSwitchGroupCount = 4;
-constexpr std::array<const char*, kGroupCount> kGroupBoxLabels{"USA", "INTL", "CANADA", "EXP CH", "WX CH"};
+constexpr std::array<const char*, kGroupCount> kGroupBoxLabels{
+    "USA", "INTL", "CANADA", VELMOR_TEXT("Settings", "EXP CH"), VELMOR_TEXT("Settings", "WX CH")};
 constexpr std::array<const char*, kSwitchGroupCount> kGroupNames{"USA", "INTL", "CANADA", "EXP"};
 constexpr std::array<const char*, 4> kAtisGroupLabels{"USA", "INTL", "CAN", "EXP"};
-constexpr const char* kAvailablePage = "Available CH Group Setup";
-constexpr const char* kAtisGroupsPage = "Usable ATIS CH Group";
+constexpr const char* kAvailablePage = VELMOR_TEXT("Settings", "Available CH Group Setup");
+constexpr const char* kAtisGroupsPage = VELMOR_TEXT("Settings", "Usable ATIS CH Group");
 constexpr const char* kNothingText = "nothing";
 
 std::vector<HSettingKey> BuildKeys()
@@ -29,19 +30,19 @@ std::vector<HSettingKey> BuildKeys()
         if (group >= kSwitchGroupCount)
             continue;
         const std::string name = kGroupNames[group];
-        keys.push_back({Kind::TxTot, group, 0, name, "TX TOT"});
+        keys.push_back({Kind::TxTot, group, 0, name, VELMOR_TEXT("Settings", "TX TOT")});
         if (group < Groups::kMarineGroupCount)
-            keys.push_back({Kind::PriorityChannel, group, 0, name, "Priority CH"});
-        keys.push_back({Kind::StatusIcon, group, 0, name, "Status Icon"});
+            keys.push_back({Kind::PriorityChannel, group, 0, name, VELMOR_TEXT("Settings", "Priority CH")});
+        keys.push_back({Kind::StatusIcon, group, 0, name, VELMOR_TEXT("Settings", "Status Icon")});
         if (group >= Groups::kMarineGroupCount)
             continue;
         for (int preset = 0; preset < Groups::kStoredPresetCount; ++preset)
             keys.push_back({Kind::Preset, group, preset, name, PresetLabel(preset).English()});
     }
-    keys.push_back({Kind::ScanResumeTime, 0, 0, "", "SCAN Resume Time"});
+    keys.push_back({Kind::ScanResumeTime, 0, 0, "", VELMOR_TEXT("Settings", "SCAN Resume Time")});
     for (int group = 0; group < static_cast<int>(kAtisGroupLabels.size()); ++group)
         keys.push_back({Kind::AtisGroup, group, 0, kAtisGroupsPage, kAtisGroupLabels[group]});
-    keys.push_back({Kind::AtisCode, 0, 0, "", "ATIS Code"});
+    keys.push_back({Kind::AtisCode, 0, 0, "", VELMOR_TEXT("Settings", "ATIS Code")});
     return keys;
 }
 
@@ -71,7 +72,7 @@ ShownText PresetLabel(int item)
 
 ShownText ShownLabel(const HSettingKey& key)
 {
-    return key.kind == HSettingKey::Kind::Preset ? PresetLabel(key.item) : ShownValue(key.label);
+    return key.kind == HSettingKey::Kind::Preset ? PresetLabel(key.item) : ShownText(kSettingTextContext, key.label);
 }
 
 const std::vector<HSettingKey>& GroupAndCommonSettingKeys()

@@ -10,13 +10,13 @@ class HImageParams;
 
 // How the views name the settings, for the comparison and the channel sheet.
 namespace SettingLabel {
-inline constexpr const char* kChannelEnable = "CH Enable";
-inline constexpr const char* kChannelNumber = "CH Display";
-inline constexpr const char* kTxFrequency = "TX Frequency(MHz)";
-inline constexpr const char* kRxFrequency = "RX Frequency(MHz)";
-inline constexpr const char* kTxPower = "TX Power";
-inline constexpr const char* kDuplex = "Duplex";
-inline constexpr const char* kScanMemory = "Scan Memory";
+inline constexpr const char* kChannelEnable = VELMOR_TEXT("Settings", "CH Enable");
+inline constexpr const char* kChannelNumber = VELMOR_TEXT("Settings", "CH Display");
+inline constexpr const char* kTxFrequency = VELMOR_TEXT("Settings", "TX Frequency(MHz)");
+inline constexpr const char* kRxFrequency = VELMOR_TEXT("Settings", "RX Frequency(MHz)");
+inline constexpr const char* kTxPower = VELMOR_TEXT("Settings", "TX Power");
+inline constexpr const char* kDuplex = VELMOR_TEXT("Settings", "Duplex");
+inline constexpr const char* kScanMemory = VELMOR_TEXT("Settings", "Scan Memory");
 inline constexpr const char* kOn = VELMOR_TEXT("Choices", "ON");
 inline constexpr const char* kOff = VELMOR_TEXT("Choices", "OFF");
 }  // namespace SettingLabel

@@ -31,7 +31,7 @@ public:
     }
     void Add(const std::string& place, const std::string& label, const std::string& value)
     {
-        Add(place, ShownValue(label), value);
+        Add(place, ShownText(kSettingTextContext, label), value);
     }
     std::vector<HSettingText> Take() { return std::move(m_settings); }
 
@@ -50,7 +50,7 @@ void AddChannel(SettingList& list, const HChannelParams& table, int i, const std
     list.Add(place, kTxPower, table.GetPowerText(i));
     list.Add(place, kDuplex, table.GetDuplexText(i));
     list.Add(place, kScanMemory, table.GetScanText(i));
-    list.Add(place, "Name", table.GetNameText(i));
+    list.Add(place, VELMOR_TEXT("Settings", "Name"), table.GetNameText(i));
 }
 
 void AddChannels(SettingList& list, const HImageModel& model)
@@ -65,8 +65,9 @@ void AddChannels(SettingList& list, const HImageModel& model)
     }
     const HChannelParams& weather = *model.ChannelTable(kGroupWeather);
     for (int i = 0; i < weather.GetChannelCount(); ++i) {
-        list.Add(place(weather, i), "Enable", OnOff(weather.IsEnabled(i)));
-        list.Add(place(weather, i), "Scan", OnOff(weather.GetField(i, ChannelField::ScanMemory)));
+        list.Add(place(weather, i), VELMOR_TEXT("Settings", "Enable"), OnOff(weather.IsEnabled(i)));
+        list.Add(place(weather, i), VELMOR_TEXT("Settings", "Scan"),
+                 OnOff(weather.GetField(i, ChannelField::ScanMemory)));
     }
     const HChannelParams& exp = *model.ChannelTable(kGroupExp);
     for (int i = 0; i < exp.GetChannelCount(); ++i)
@@ -104,7 +105,8 @@ ShownText PlacedSetting(const std::string& place, const ShownText& label)
 {
     if (place.empty())
         return label;
-    return ShownText(nullptr, "%1 \u00b7 %2", {ShownValue(place), label});  // a middle dot between place and label
+    return ShownText(nullptr, "%1 \u00b7 %2",
+                     {ShownText(kSettingTextContext, place), label});  // a middle dot between place and label
 }
 
 std::string ChannelPlace(int groupCode, int index, const std::string& displayText)

@@ -1553,6 +1553,82 @@ Wählen Sie einen anderen Dateinamen.</translation>
         <source>SAME Code %1</source>
         <translation>SAME-Code %1</translation>
     </message>
+    <message>
+        <source>EXP CH</source>
+        <translation>EXP-Kanal</translation>
+    </message>
+    <message>
+        <source>WX CH</source>
+        <translation>WX-Kanal</translation>
+    </message>
+    <message>
+        <source>Available CH Group Setup</source>
+        <translation>Kanalgruppen-Einrichtung</translation>
+    </message>
+    <message>
+        <source>Usable ATIS CH Group</source>
+        <translation>Nutzbare ATIS-Kanalgruppe</translation>
+    </message>
+    <message>
+        <source>TX TOT</source>
+        <translation>Max. Sendezeit</translation>
+    </message>
+    <message>
+        <source>Priority CH</source>
+        <translation>Vorrangkanal</translation>
+    </message>
+    <message>
+        <source>Status Icon</source>
+        <translation>Statussymbol</translation>
+    </message>
+    <message>
+        <source>SCAN Resume Time</source>
+        <translation>Suchlauf-Wartezeit</translation>
+    </message>
+    <message>
+        <source>ATIS Code</source>
+        <translation>ATIS-Code</translation>
+    </message>
+    <message>
+        <source>CH Enable</source>
+        <translation>Kanal aktiv</translation>
+    </message>
+    <message>
+        <source>CH Display</source>
+        <translation>Kanalanzeige</translation>
+    </message>
+    <message>
+        <source>TX Frequency(MHz)</source>
+        <translation>Sendefrequenz (MHz)</translation>
+    </message>
+    <message>
+        <source>RX Frequency(MHz)</source>
+        <translation>Empfangsfrequenz (MHz)</translation>
+    </message>
+    <message>
+        <source>TX Power</source>
+        <translation>Sendeleistung</translation>
+    </message>
+    <message>
+        <source>Duplex</source>
+        <translation>Duplex</translation>
+    </message>
+    <message>
+        <source>Scan Memory</source>
+        <translation>Suchlaufspeicher</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Suchlauf</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

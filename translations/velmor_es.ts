@@ -1553,6 +1553,82 @@ Elija otro nombre de archivo.</translation>
         <source>SAME Code %1</source>
         <translation>Código SAME %1</translation>
     </message>
+    <message>
+        <source>EXP CH</source>
+        <translation>Canales EXP</translation>
+    </message>
+    <message>
+        <source>WX CH</source>
+        <translation>Canales WX</translation>
+    </message>
+    <message>
+        <source>Available CH Group Setup</source>
+        <translation>Grupos de canales disponibles</translation>
+    </message>
+    <message>
+        <source>Usable ATIS CH Group</source>
+        <translation>Grupos de canales con ATIS</translation>
+    </message>
+    <message>
+        <source>TX TOT</source>
+        <translation>Límite TX</translation>
+    </message>
+    <message>
+        <source>Priority CH</source>
+        <translation>Canal prioritario</translation>
+    </message>
+    <message>
+        <source>Status Icon</source>
+        <translation>Icono de estado</translation>
+    </message>
+    <message>
+        <source>SCAN Resume Time</source>
+        <translation>Reanudación de SCAN</translation>
+    </message>
+    <message>
+        <source>ATIS Code</source>
+        <translation>Código ATIS</translation>
+    </message>
+    <message>
+        <source>CH Enable</source>
+        <translation>Canal activo</translation>
+    </message>
+    <message>
+        <source>CH Display</source>
+        <translation>Canal mostrado</translation>
+    </message>
+    <message>
+        <source>TX Frequency(MHz)</source>
+        <translation>Frecuencia TX (MHz)</translation>
+    </message>
+    <message>
+        <source>RX Frequency(MHz)</source>
+        <translation>Frecuencia RX (MHz)</translation>
+    </message>
+    <message>
+        <source>TX Power</source>
+        <translation>Potencia TX</translation>
+    </message>
+    <message>
+        <source>Duplex</source>
+        <translation>Dúplex</translation>
+    </message>
+    <message>
+        <source>Scan Memory</source>
+        <translation>En exploración</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Explor.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

@@ -1553,6 +1553,82 @@ Choisissez un autre nom de fichier.</translation>
         <source>SAME Code %1</source>
         <translation>Code SAME %1</translation>
     </message>
+    <message>
+        <source>EXP CH</source>
+        <translation>Can. EXP</translation>
+    </message>
+    <message>
+        <source>WX CH</source>
+        <translation>Can. WX</translation>
+    </message>
+    <message>
+        <source>Available CH Group Setup</source>
+        <translation>Groupes de canaux disponibles</translation>
+    </message>
+    <message>
+        <source>Usable ATIS CH Group</source>
+        <translation>Groupes ATIS utilisables</translation>
+    </message>
+    <message>
+        <source>TX TOT</source>
+        <translation>Tempo TX</translation>
+    </message>
+    <message>
+        <source>Priority CH</source>
+        <translation>Priorité</translation>
+    </message>
+    <message>
+        <source>Status Icon</source>
+        <translation>Icône d&apos;état</translation>
+    </message>
+    <message>
+        <source>SCAN Resume Time</source>
+        <translation>Délai reprise SCAN</translation>
+    </message>
+    <message>
+        <source>ATIS Code</source>
+        <translation>Code ATIS</translation>
+    </message>
+    <message>
+        <source>CH Enable</source>
+        <translation>Canal actif</translation>
+    </message>
+    <message>
+        <source>CH Display</source>
+        <translation>N° affiché</translation>
+    </message>
+    <message>
+        <source>TX Frequency(MHz)</source>
+        <translation>Fréq. émission (MHz)</translation>
+    </message>
+    <message>
+        <source>RX Frequency(MHz)</source>
+        <translation>Fréq. réception (MHz)</translation>
+    </message>
+    <message>
+        <source>TX Power</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Duplex</source>
+        <translation>Duplex</translation>
+    </message>
+    <message>
+        <source>Scan Memory</source>
+        <translation>Mém. balayage</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom&#xa0;</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scan</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

@@ -1553,6 +1553,82 @@ Scegliere un altro nome di file.</translation>
         <source>SAME Code %1</source>
         <translation>Codice SAME %1</translation>
     </message>
+    <message>
+        <source>EXP CH</source>
+        <translation>CH EXP</translation>
+    </message>
+    <message>
+        <source>WX CH</source>
+        <translation>CH WX</translation>
+    </message>
+    <message>
+        <source>Available CH Group Setup</source>
+        <translation>Gruppi CH disponibili</translation>
+    </message>
+    <message>
+        <source>Usable ATIS CH Group</source>
+        <translation>Gruppo CH ATIS utilizzabile</translation>
+    </message>
+    <message>
+        <source>TX TOT</source>
+        <translation>TX TOT</translation>
+    </message>
+    <message>
+        <source>Priority CH</source>
+        <translation>CH prioritario</translation>
+    </message>
+    <message>
+        <source>Status Icon</source>
+        <translation>Icona di stato</translation>
+    </message>
+    <message>
+        <source>SCAN Resume Time</source>
+        <translation>Tempo ripresa SCAN</translation>
+    </message>
+    <message>
+        <source>ATIS Code</source>
+        <translation>Codice ATIS</translation>
+    </message>
+    <message>
+        <source>CH Enable</source>
+        <translation>CH attivo</translation>
+    </message>
+    <message>
+        <source>CH Display</source>
+        <translation>CH visualizzato</translation>
+    </message>
+    <message>
+        <source>TX Frequency(MHz)</source>
+        <translation>Freq. TX (MHz)</translation>
+    </message>
+    <message>
+        <source>RX Frequency(MHz)</source>
+        <translation>Freq. RX (MHz)</translation>
+    </message>
+    <message>
+        <source>TX Power</source>
+        <translation>Potenza TX</translation>
+    </message>
+    <message>
+        <source>Duplex</source>
+        <translation>Duplex</translation>
+    </message>
+    <message>
+        <source>Scan Memory</source>
+        <translation>Memoria scansione</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scan</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

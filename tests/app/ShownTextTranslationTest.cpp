@@ -2,6 +2,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <utility>
@@ -51,6 +52,17 @@ ShownText ComparedPreset()
     return difference.ShownSetting();
 }
 
+// A setting as the comparison names it, from the keys the comparison itself walks.
+ShownText ComparedSetting(HSettingKey::Kind kind)
+{
+    const std::vector<HSettingKey>& keys = GroupAndCommonSettingKeys();
+    const auto key = std::find_if(keys.begin(), keys.end(), [kind](const HSettingKey& k) { return k.kind == kind; });
+    HSettingDifference difference;
+    difference.place = key->place;
+    difference.label = ShownLabel(*key);
+    return difference.ShownSetting();
+}
+
 ShownText UncoveredBytes(int count)
 {
     HImageComparison comparison;
@@ -96,6 +108,17 @@ private slots:
                                       << "Preset %1"
                                       << "[Vorwahl %1]"
                                       << "USA \u00b7 [Vorwahl 3]";
+        QTest::newRow("group setting name")
+            << std::function<ShownText()>([] { return ComparedSetting(HSettingKey::Kind::TxTot); }) << "Settings"
+            << "TX TOT"
+            << "[Sendezeit]"
+            << "USA \u00b7 [Sendezeit]";
+        QTest::newRow("setting page") << std::function<ShownText()>([] {
+            return ComparedSetting(HSettingKey::Kind::GroupEnable);
+        }) << "Settings"
+                                      << "Available CH Group Setup"
+                                      << "[Kanalgruppen]"
+                                      << "[Kanalgruppen] \u00b7 USA";
         QTest::newRow("uncovered bytes") << std::function<ShownText()>([] { return UncoveredBytes(12); })
                                          << "Comparison"
                                          << "%1 bytes that no setting covers differ"
