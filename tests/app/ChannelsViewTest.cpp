@@ -198,8 +198,13 @@ private slots:
     void gridNeverOutgrowsTheWindow()
     {
         view->OnViewShow({Table(kGroupUsa)});
+        // A window with room for every row in the fonts this machine has, and some to spare.
+        const int roomyHeight = (kUsaEnabledInBuiltInImage + 12) * view->Grid()->rowHeight(0) +
+            HChannelsView::kFrameMargin;
+        window->resize(860, roomyHeight);
+        view->OnViewShow({Table(kGroupUsa)});
         const int fullHeight = view->Grid()->height();
-        QVERIFY(fullHeight < 1200 - HChannelsView::kFrameMargin);
+        QVERIFY(fullHeight < roomyHeight - HChannelsView::kFrameMargin);
         QVERIFY(fullHeight > (kUsaEnabledInBuiltInImage + 4) * view->Grid()->rowHeight(0));
 
         window->resize(860, 400);
