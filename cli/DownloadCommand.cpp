@@ -6,7 +6,6 @@
 #include "CliCommand.h"
 #include "CommandLine.h"
 #include "FleetCommand.h"
-#include "ImageFileMessages.h"
 #include "ImageMap.h"
 #include "ImageModel.h"
 #include "RadioIdentity.h"
@@ -24,13 +23,8 @@ namespace {
 int LoadDocument(const CliContext& context, const std::string& path, std::optional<int> productType, HImageModel& model)
 {
     RadioImage document{};
-    if (const ImageFileResult read = ReadWholeImageFile(path, document); !read.Ok()) {
-        context.err << "velmor-cli download: " << ImageFileMessage(read, path) << '\n';
-        return kExitFailure;
-    }
-    productType = ProductTypeOfFile(document, productType, path, "download", context.err);
-    if (!productType)
-        return kExitUsage;
+    if (const int read = ReadSettingsFile(path, productType, "download", context, document); read != kExitSuccess)
+        return read;
     static_cast<HModelSettings&>(model) = ReadTarnSettings(context.ini).ModelSettings(*productType);
     model.Image() = document;
     model.DecodeAllParams();

@@ -20,17 +20,23 @@ int DecodeSettingsFileArgument(const ParsedArgs& args, std::string_view command,
     return DecodeSettingsFile(args.positionals.front(), productType, command, context, params);
 }
 
-int DecodeSettingsFile(const std::string& path, std::optional<int> productType, std::string_view command,
-                       const CliContext& context, std::unique_ptr<HImageParams>& params)
+int ReadSettingsFile(const std::string& path, std::optional<int>& productType, std::string_view command,
+                     const CliContext& context, RadioImage& image)
 {
-    RadioImage image{};
     if (const ImageFileResult read = ReadWholeImageFile(path, image); !read.Ok()) {
         context.err << "velmor-cli " << command << ": " << ImageFileMessage(read, path) << '\n';
         return kExitFailure;
     }
     productType = ProductTypeOfFile(image, productType, path, command, context.err);
-    if (!productType)
-        return kExitUsage;
+    return productType ? kExitSuccess : kExitUsage;
+}
+
+int DecodeSettingsFile(const std::string& path, std::optional<int> productType, std::string_view command,
+                       const CliContext& context, std::unique_ptr<HImageParams>& params)
+{
+    RadioImage image{};
+    if (const int read = ReadSettingsFile(path, productType, command, context, image); read != kExitSuccess)
+        return read;
     params = std::make_unique<HImageParams>(ReadTarnSettings(context.ini).ModelSettings(*productType));
     params->Decode(image);
     return kExitSuccess;

@@ -18,6 +18,12 @@
 int DecodeSettingsFileArgument(const ParsedArgs& args, std::string_view command, const CliContext& context,
                                std::unique_ptr<HImageParams>& params);
 
+// The image of one settings file and the product it is read as: productType as given or, without
+// it, as the product number names. kExitSuccess with both set; kExitFailure after telling why the
+// file cannot be read, kExitUsage after telling that its product number is unknown.
+int ReadSettingsFile(const std::string& path, std::optional<int>& productType, std::string_view command,
+                     const CliContext& context, RadioImage& image);
+
 // One settings file decoded as the product of productType or, without it, as the product its
 // number names. kExitSuccess with params set; kExitFailure after telling why the file cannot be
 // read, kExitUsage after telling that its product number is unknown and how to name the product.

@@ -2,6 +2,7 @@
 // the output it must get out, and the ports a transfer must never open.
 
 #include "CommandDispatch.h"
+#include "CliRun.h"
 #include "DefaultImages.h"
 #include "DescriptorOutput.h"
 #include "FakePortTree.h"
@@ -18,12 +19,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CliRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
 
 class CommandDispatchTest : public ::testing::Test {
 protected:
@@ -42,13 +37,7 @@ protected:
     std::string File(const std::string& name) const { return (m_folder / name).string(); }
     void WriteSettings(const std::string& text) const { std::ofstream(File("Velmor.ini")) << text; }
 
-    CliRun Cli(const std::vector<std::string>& words)
-    {
-        std::ostringstream out;
-        std::ostringstream err;
-        const int exitCode = RunVelmorCli(words, out, err, tree);
-        return {exitCode, out.str(), err.str()};
-    }
+    CliRun Cli(const std::vector<std::string>& words) { return RunCli(words, tree); }
 
     FakePortTree tree;
 

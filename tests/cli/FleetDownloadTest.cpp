@@ -2,6 +2,7 @@
 // in memory, each on its own line and clock: every radio gets its own check, backup, log line and
 // result, keeps its own MMSI, and one that fails stops none of the others.
 
+#include "CliRun.h"
 #include "CommTexts.h"
 #include "CommandDispatch.h"
 #include "ImageModel.h"
@@ -24,12 +25,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CliRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
 
 // One radio of a case: what it does wrong (nothing: it is in clone mode and takes the download),
 // and the result message it ends with.
@@ -132,13 +127,7 @@ protected:
         return expected;
     }
 
-    CliRun Cli(std::vector<std::string> words)
-    {
-        std::ostringstream out;
-        std::ostringstream err;
-        const int exitCode = RunVelmorCli(std::move(words), out, err, radios);
-        return {exitCode, out.str(), err.str()};
-    }
+    CliRun Cli(std::vector<std::string> words) { return RunCli(std::move(words), radios); }
 
     fs::path BackupFolder() const { return m_folder / "backups"; }
     std::vector<std::string> LogRecords() const
